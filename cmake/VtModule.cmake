@@ -1,0 +1,58 @@
+# One library target per layer or platform module.
+#
+# Each target sees only its own headers and those of the targets it links: its
+# folder is exposed through a private include root under the build tree
+# (<build>/include/<target>/<NAME> -> <DIR>), so `#include "NAME/..."` resolves
+# only where the target is a declared dependency. A wrong include fails the build.
+
+function(vt_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(VT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# vt_module(<target> NAME <include-name> DIR <source-dir> [DEPS <targets and libraries>...])
+function(vt_module target)
+  cmake_parse_arguments(M "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  get_filename_component(parent ${root}/${M_NAME} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${M_NAME})
+    file(CREATE_LINK ${M_DIR} ${root}/${M_NAME} SYMBOLIC)
+  endif()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${root})
+    target_link_libraries(${target} PUBLIC ${M_DEPS})
+    vt_warnings(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${root})
+    target_link_libraries(${target} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+# vt_test(<target> DIR <tests-dir> LABEL <label> DEPS <targets>...)
+# One GoogleTest program per test folder, each test registered with CTest.
+function(vt_test target)
+  cmake_parse_arguments(T "" "DIR;LABEL" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest_main)
+  vt_warnings(${target})
+  gtest_discover_tests(${target} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vt_bench(<target> SOURCES <files> DEPS <targets>...)
+function(vt_bench target)
+  cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${B_SOURCES})
+  target_link_libraries(${target} PRIVATE ${B_DEPS} benchmark::benchmark_main)
+  vt_warnings(${target})
+endfunction()

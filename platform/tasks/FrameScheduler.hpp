@@ -1,0 +1,164 @@
+#pragma once
+// The frame loop's clock and work queues. Everything in the game runs on the
+// main thread inside one of a frame's phases:
+//
+//   BeginFrame(delta)   the clocks advance by one frame
+//   RunUpdate()         main-thread queue, next-frame work, per-frame polls, due timers
+//   RunLateUpdate()     tweens, animation, camera
+//   RunEndOfFrame()     screen captures
+//
+// Time never comes from the wall clock directly: the real scheduler measures the
+// steady clock between frames, the manual one (tests) is stepped by hand, and
+// every timer, delay and wait fires exactly as it would in play.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+#include "tasks/MainThreadQueue.hpp"
+
+namespace vt::tasks {
+
+// Time on the frame clock, in whole microseconds so that stepping is exact.
+using Duration = std::chrono::microseconds;
+
+enum class FramePhase { Update, LateUpdate, EndOfFrame };
+
+// Which clock a timer follows: scaled game time or real (unscaled) time.
+enum class TimeKind { Scaled, Unscaled };
+
+class FrameScheduler {
+public:
+    using Callback = std::function<void()>;
+    using TimerId = std::uint64_t;
+    using PollerId = std::uint64_t;
+
+    FrameScheduler() = default;
+    virtual ~FrameScheduler() = default;
+    FrameScheduler(const FrameScheduler&) = delete;
+    FrameScheduler& operator=(const FrameScheduler&) = delete;
+
+    // --- the frame clock -------------------------------------------------------
+    // Scaled time at the start of the current frame (0 before the first frame).
+    Duration Time() const { return _time; }
+    Duration UnscaledTime() const { return _unscaledTime; }
+    Duration DeltaTime() const { return _deltaTime; }
+    Duration UnscaledDeltaTime() const { return _unscaledDeltaTime; }
+    Duration Now(TimeKind kind) const {
+        return kind == TimeKind::Scaled ? _time : _unscaledTime;
+    }
+    double TimeScale() const { return _timeScale; }
+    // A scale of 0 stops scaled time; negative scales count as 0.
+    void SetTimeScale(double scale) { _timeScale = scale < 0 ? 0 : scale; }
+    std::int64_t FrameCount() const { return _frameCount; }
+
+    // --- work ------------------------------------------------------------------
+    // Runs once at the next run of the phase. Work posted to a phase while that
+    // phase runs waits for the next frame's run of it.
+    void Post(FramePhase phase, Callback callback);
+
+    // Runs once in the update phase of the first frame whose time (of that kind)
+    // is at or after `due`. Timers due in one frame run in due order, ties in
+    // scheduling order; a timer scheduled while timers run waits for the next frame.
+    TimerId ScheduleAt(Duration due, TimeKind kind, Callback callback);
+    TimerId ScheduleAfter(Duration delay, TimeKind kind, Callback callback) {
+        return ScheduleAt(Now(kind) + delay, kind, std::move(callback));
+    }
+    // False when the timer already ran or was cancelled.
+    bool CancelTimer(TimerId id);
+    std::size_t PendingTimerCount() const;
+
+    // Called once per frame in the update phase, in the order they were added,
+    // until it returns true. A poller added while pollers run is first called in
+    // the next frame; one removed is not called again, even later in the same run.
+    PollerId AddPoller(std::function<bool()> poll);
+    void RemovePoller(PollerId id);
+
+    MainThreadQueue& MainThread() { return _mainThread; }
+
+    // --- driving a frame ---------------------------------------------------------
+    void BeginFrame(Duration unscaledDelta);
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunEndOfFrame();
+    // One whole frame: BeginFrame, then the three phases.
+    void RunFrame(Duration unscaledDelta);
+
+private:
+    struct Timer {
+        Duration due;
+        TimerId id;
+        // Min-heap order: earliest due first, then the earliest scheduled.
+        bool operator>(const Timer& other) const {
+            return due != other.due ? due > other.due : id > other.id;
+        }
+    };
+    using TimerHeap = std::priority_queue<Timer, std::vector<Timer>, std::greater<>>;
+
+    struct Poller {
+        PollerId id;
+        std::function<bool()> poll;
+        bool active = true;
+    };
+
+    void RunPosted(FramePhase phase);
+    void RunPollers();
+    void RunDueTimers(TimerHeap& heap, Duration now);
+
+    Duration _time{0};
+    Duration _unscaledTime{0};
+    Duration _deltaTime{0};
+    Duration _unscaledDeltaTime{0};
+    double _timeScale = 1.0;
+    double _scaledRemainder = 0.0;
+    std::int64_t _frameCount = 0;
+
+    std::vector<Callback> _posted[3];
+    std::vector<Callback> _running;
+
+    TimerHeap _scaledTimers;
+    TimerHeap _unscaledTimers;
+    std::unordered_map<TimerId, Callback> _timerCallbacks;
+    TimerId _nextTimerId = 1;
+
+    std::vector<std::shared_ptr<Poller>> _pollers;
+    PollerId _nextPollerId = 1;
+    bool _pollersRemoved = false;
+
+    MainThreadQueue _mainThread;
+};
+
+// The scheduler the game runs on: each frame's delta is the steady clock's time
+// since the previous frame, capped so a long stall does not fire a burst of timers.
+class RealFrameScheduler final : public FrameScheduler {
+public:
+    static constexpr Duration MaxDelta = std::chrono::milliseconds(100);
+
+    // Measures the delta, then begins the frame. The caller runs the phases.
+    void BeginMeasuredFrame();
+
+private:
+    std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
+    bool _started = false;
+};
+
+// The scheduler of tests: stepped by hand, never reading a clock.
+class ManualFrameScheduler final : public FrameScheduler {
+public:
+    static constexpr Duration DefaultFrame = std::chrono::milliseconds(16);
+
+    // Runs one whole frame of the given length.
+    void StepFrame(Duration delta = DefaultFrame) { RunFrame(delta); }
+    // Runs whole frames until `span` has passed; the last frame is shortened so
+    // that time lands exactly on the end of the span.
+    void Advance(Duration span, Duration frame = DefaultFrame);
+    void AdvanceMilliseconds(std::int64_t milliseconds, Duration frame = DefaultFrame) {
+        Advance(std::chrono::milliseconds(milliseconds), frame);
+    }
+};
+
+}  // namespace vt::tasks
