@@ -32,9 +32,15 @@ struct Entry {
 
 void Write(Severity severity, std::string_view message);
 
-inline void Info(std::string_view message) { Write(Severity::Info, message); }
-inline void Warning(std::string_view message) { Write(Severity::Warning, message); }
-inline void Error(std::string_view message) { Write(Severity::Error, message); }
+inline void Info(std::string_view message) {
+    Write(Severity::Info, message);
+}
+inline void Warning(std::string_view message) {
+    Write(Severity::Warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(Severity::Error, message);
+}
 
 template <typename... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

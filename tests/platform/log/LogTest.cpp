@@ -1,6 +1,6 @@
-#include "log/Log.hpp"
-
 #include <gtest/gtest.h>
+
+#include "log/Log.hpp"
 
 using vt::log::Capture;
 using vt::log::Entry;
@@ -24,9 +24,9 @@ TEST(Log, RecentEntriesFoldRepeatsAndKeepOnlyTheNewest) {
     vt::log::Warning("a");
     vt::log::Info("b");
     vt::log::Info("c");
-    EXPECT_EQ(vt::log::RecentEntries(),
-              (std::vector<Entry>{{Severity::Warning, "a", 1}, {Severity::Info, "b", 1},
-                                  {Severity::Info, "c", 1}}));
+    EXPECT_EQ(vt::log::RecentEntries(), (std::vector<Entry>{{Severity::Warning, "a", 1},
+                                                            {Severity::Info, "b", 1},
+                                                            {Severity::Info, "c", 1}}));
     vt::log::ClearRecent();
     vt::log::Error("x");
     vt::log::Error("x");

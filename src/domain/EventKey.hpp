@@ -1,0 +1,177 @@
+#pragma once
+// Every story event of the game. The number encodes whose story it is (thousands
+// digit: the `CharacterEnum`), where it stands in that story (ten numbers per
+// story position), endings (hundreds digit 9), sections (`_Snn`, just before their
+// main event) and parts (`_Pnn`, just after it). `EventKeyExtend` reads these back.
+
+#include <cstdint>
+
+#include "domain/EnumTraits.hpp"
+
+namespace vt {
+
+#define VT_EVENT_KEY(X)                  \
+    X(EMPTY, 0)                          \
+    X(G_OPENING_S01, 10)                 \
+    X(G_OPENING, 11)                     \
+    X(G_OPENING_P01, 12)                 \
+    X(G_HATSUYUME, 900)                  \
+    X(D_FURUMAUMONO, 1000)               \
+    X(D_GOCHISO, 1010)                   \
+    X(D_KURIYA, 1020)                    \
+    X(D_CHUSAN, 1030)                    \
+    X(D_OKURIMONO, 1040)                 \
+    X(D_FUZAI, 1050)                     \
+    X(D_TENJIKU, 1060)                   \
+    X(D_INABANOSHIROUSAGI, 1070)         \
+    X(D_YAKUSOKU, 1080)                  \
+    X(D_KUNIUMINOKO, 1090)               \
+    X(D_MUSODAIKOKUGANE, 1100)           \
+    X(D_SHIKONOCHOMIRYO, 1110)           \
+    X(D_SUGATA, 1120)                    \
+    X(D_OZENDATE, 1130)                  \
+    X(D_RINNETENSEI, 1140)               \
+    X(D_TADAIMA, 1150)                   \
+    X(D_ITADAKIMASU, 1160)               \
+    X(D_KOWARERUKOTONONAI, 1900)         \
+    X(D_HAKAITOSOZO, 1910)               \
+    X(D_NORENWAKE, 1920)                 \
+    X(E_TSURUMONO, 2000)                 \
+    X(E_TSURISHITEAMISEZU, 2010)         \
+    X(E_ASHIDEMATOI_S01, 2020)           \
+    X(E_ASHIDEMATOI, 2021)               \
+    X(E_AMESHITATARU, 2030)              \
+    X(E_TSURISHOBU, 2040)                \
+    X(E_KOFUKURON, 2050)                 \
+    X(E_TOKKUN, 2060)                    \
+    X(E_FUTATABI, 2070)                  \
+    X(E_NANAURAURUOSU, 2080)             \
+    X(E_KICHIJOKEKA, 2090)               \
+    X(E_KICHIJOKEKA_P01, 2091)           \
+    X(E_ZENYA, 2100)                     \
+    X(E_YODURIBI, 2110)                  \
+    X(E_KANNADUKI_S01, 2120)             \
+    X(E_KANNADUKI_S02, 2121)             \
+    X(E_KANNADUKI_S03, 2122)             \
+    X(E_KANNADUKI, 2123)                 \
+    X(E_ASHINOKOBUNE, 2130)              \
+    X(E_MUKUIRU, 2140)                   \
+    X(E_YAGATEUSHINAWARERUNICHIJO, 2150) \
+    X(E_HINOMIKO, 2900)                  \
+    X(E_MIZUHACHIYORIMO, 2910)           \
+    X(E_ANATANOSHIAWASE, 2920)           \
+    X(B_AYATSURUMONO, 3000)              \
+    X(B_KANOJONOSHINEN, 3010)            \
+    X(B_KANOJONOSHINEN_P01, 3011)        \
+    X(B_MINOTOKASOKEKI, 3020)            \
+    X(B_MINOTOKASOKEKI_P01, 3021)        \
+    X(B_MIZUTOAITO, 3030)                \
+    X(B_MIZUTOAITO_P01, 3031)            \
+    X(B_SHINKOSHIN, 3040)                \
+    X(B_YUMENONAKANIHIBIKU, 3050)        \
+    X(B_KUKOKUNISOKUON, 3060)            \
+    X(B_OTOMENOYAWA, 3070)               \
+    X(B_SOSURU, 3080)                    \
+    X(B_SHITTO_S01, 3090)                \
+    X(B_SHITTO, 3091)                    \
+    X(B_MACHIBITOKITARERI, 3100)         \
+    X(B_TSUIOKU, 3110)                   \
+    X(B_YURUSHI, 3120)                   \
+    X(B_MINIKUININGENNOKO, 3130)         \
+    X(B_JANOMICHIHAHEBI, 3140)           \
+    X(B_JANOMICHIHAHEBI_P01, 3141)       \
+    X(B_SHOKUZAI, 3150)                  \
+    X(B_ATATAKANAYUKI, 3160)             \
+    X(B_SOHEKI, 3900)                    \
+    X(B_MOAI, 3910)                      \
+    X(B_OMAJINAI, 3920)                  \
+    X(V_MAMORUMONO, 4000)                \
+    X(V_FUKANSEKAI, 4010)                \
+    X(V_SUITENIPPEKI, 4020)              \
+    X(V_KONGORIKI, 4030)                 \
+    X(V_MURASHIGURE, 4040)               \
+    X(V_TAKUWOKAKOMITE, 4050)            \
+    X(V_MITSUWA, 4060)                   \
+    X(V_MAMORUMONOWOMAMORUMONO, 4070)    \
+    X(V_SHUNJUN, 4080)                   \
+    X(V_SHINRAINOKUSARI, 4090)           \
+    X(V_KAKUSHIGOTO, 4100)               \
+    X(V_KAKUSHIGOTO_P01, 4101)           \
+    X(V_TAGATAMENI, 4110)                \
+    X(V_SOKOKU, 4120)                    \
+    X(V_KOKAISAKINITATAZU, 4130)         \
+    X(V_KOKAISAKINITATAZU_P01, 4131)     \
+    X(V_SHINJITSUWOTSUGU, 4140)          \
+    X(V_SHUEN, 4150)                     \
+    X(V_SHUEN_P01, 4151)                 \
+    X(V_HEIONBUJI, 4160)                 \
+    X(V_SHIAWASENOMEGAMI, 4900)          \
+    X(V_TOWANOFUIN, 4910)                \
+    X(V_HATSUMISORA, 4920)               \
+    X(H_SHIRUMONO, 5000)                 \
+    X(H_ZENAKUNOHAKARI, 5010)            \
+    X(H_SORANENBUTSU, 5020)              \
+    X(H_KYOKASUIGETSU, 5030)             \
+    X(H_NAIMONONEDARI, 5040)             \
+    X(H_KEMUNIMAKU, 5050)                \
+    X(H_GINENWOIDAKE, 5060)              \
+    X(H_SAIHATENOHITO, 5070)             \
+    X(H_JITSUEKI, 5080)                  \
+    X(H_KYOSHOKU, 5090)                  \
+    X(H_ASANOKAORITOYORUNOUMI, 5100)     \
+    X(H_NITEHINARU, 5110)                \
+    X(H_MAKKANAUSO, 5121)                \
+    X(H_MAKKANAUSO_P01, 5122)            \
+    X(H_MAKKANAUSO_P02, 5123)            \
+    X(H_GOKU, 5130)                      \
+    X(H_ANYANOTOMOSHIBI, 5140)           \
+    X(H_SUISEIMUSHI, 5150)               \
+    X(H_KURAMU, 5900)                    \
+    X(H_SUKUINOTENISUKUWARE, 5910)       \
+    X(H_USOTSUKIFUTARI, 5920)            \
+    X(F_SHIRUSUMONO, 6000)               \
+    X(F_KAKUSUKOKOROHA, 6010)            \
+    X(F_MANTEN, 6020)                    \
+    X(F_NASAKEHAHITONOTAMENARAZU, 6030)  \
+    X(F_HAKOBIYASAN, 6040)               \
+    X(F_INGAHAMAWARI, 6050)              \
+    X(F_SAIRUIU, 6060)                   \
+    X(F_SEKAINOHANBUN_S01, 6070)         \
+    X(F_SEKAINOHANBUN, 6071)             \
+    X(F_TEISEITEKIDETEIRYOTEKINA, 6080)  \
+    X(F_DOKOIKYOKU, 6090)                \
+    X(F_AENAIRIYU, 6100)                 \
+    X(F_MATSURIWOHIKAE_S01, 6110)        \
+    X(F_MATSURIWOHIKAE, 6111)            \
+    X(F_KURUSHIKUNAI, 6120)              \
+    X(F_NANKYOKUROJINSEI, 6130)          \
+    X(F_TOHNOYAKUSOKU, 6140)             \
+    X(F_SEIGINAKI, 6150)                 \
+    X(F_SEIGINAKI_P01, 6151)             \
+    X(F_NIJIGAFURUTOKI, 6900)            \
+    X(F_KOKORO, 6910)                    \
+    X(F_NAGAREBOSHI, 6920)               \
+    X(J_SUBERUMONO, 7000)                \
+    X(J_CHIENOYAKATA, 7010)              \
+    X(J_NAGAYOZAKE, 7020)                \
+    X(J_KAKYOKAN, 7030)                  \
+    X(J_FUSHINOSHIKA, 7040)              \
+    X(J_WAKODOJIN, 7050)                 \
+    X(J_KANOKAMINOSHUKI, 7060)           \
+    X(J_RURIMOHARIMO, 7070)              \
+    X(J_BUNJINBOKKAKU, 7080)             \
+    X(J_OTSUGE, 7090)                    \
+    X(J_GIWAKUNOHONNOMUSHI, 7100)        \
+    X(J_WATASHINOSHOKONI, 7110)          \
+    X(J_TEMBIN, 7120)                    \
+    X(J_TENMEI, 7130)                    \
+    X(J_OYAKUGOMEN, 7140)                \
+    X(J_GOKA, 7150)                      \
+    X(J_GOKA_P01, 7151)                  \
+    X(J_GOSENNENTOSANBYAKUJUKONEN, 7900) \
+    X(J_YASASHISANONOROI, 7910)          \
+    X(J_NANIKAWOWASURETASEKAI, 7920)
+enum class EventKey : std::int32_t { VT_EVENT_KEY(VT_ENUM_VALUE) };
+VT_ENUM_TRAITS(EventKey, VT_EVENT_KEY)
+
+}  // namespace vt
