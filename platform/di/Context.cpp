@@ -204,7 +204,7 @@ void Context::Build() {
             continue;
         }
         IInitializable* object = binding.asInitializable(binding.instance);
-        if (initialised.insert(object).second) {
+        if (object != nullptr && initialised.insert(object).second) {
             object->Initialize();
         }
     }
@@ -233,7 +233,7 @@ void Context::Dispose() {
             continue;
         }
         IDisposable* object = binding.asDisposable(binding.instance);
-        if (!disposed.insert(object).second) {
+        if (object == nullptr || !disposed.insert(object).second) {
             continue;
         }
         try {

@@ -171,9 +171,11 @@ private:
     static Erased CastTo(const Erased& concrete) {
         return Erased(concrete, static_cast<As*>(static_cast<Concrete*>(concrete.get())));
     }
+    // The object as a lifecycle hook, or null. Asked of the object itself, not of the
+    // type the binding knows it by: a factory may hand out a disposable by interface.
     template <typename Concrete, typename Hook>
     static Hook* HookOf(const Erased& concrete) {
-        return static_cast<Hook*>(static_cast<Concrete*>(concrete.get()));
+        return dynamic_cast<Hook*>(static_cast<Concrete*>(concrete.get()));
     }
 
     template <typename Concrete, typename... Exposed>
@@ -191,10 +193,8 @@ private:
         } else {
             (binding.exposures.push_back({typeid(Exposed), &CastTo<Concrete, Exposed>}), ...);
         }
-        if constexpr (std::is_convertible_v<Concrete*, IInitializable*>) {
+        if constexpr (std::is_polymorphic_v<Concrete>) {
             binding.asInitializable = &HookOf<Concrete, IInitializable>;
-        }
-        if constexpr (std::is_convertible_v<Concrete*, IDisposable*>) {
             binding.asDisposable = &HookOf<Concrete, IDisposable>;
         }
         return binding;

@@ -135,6 +135,17 @@ TEST(ContextLifecycle, EachObjectIsInitialisedAndDisposedOnceHoweverItIsBound) {
     EXPECT_EQ(rule->disposed, 1);
 }
 
+TEST(ContextLifecycle, AnObjectHandedOutByInterfaceStillGetsItsHooks) {
+    const auto rule = std::make_shared<Rule>();
+    {
+        Context context("Daily");
+        context.BindFactory([rule](Context&) -> std::shared_ptr<IRule> { return rule; });
+        context.Build();
+        EXPECT_EQ(rule->initialised, 1);
+    }
+    EXPECT_EQ(rule->disposed, 1);
+}
+
 TEST(ContextLifecycle, ADestructorWithoutBuildStillDisposesWhatWasMade) {
     Journal journal;
     {
