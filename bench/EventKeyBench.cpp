@@ -26,14 +26,14 @@ std::vector<EventKey> AllKeys() {
     return keys;
 }
 
-const std::vector<CharacterEnum> kRanking = {
+const std::vector<CharacterEnum> FullRanking = {
     CharacterEnum::Hotei,      CharacterEnum::Ebisu,  CharacterEnum::Jurojin,
     CharacterEnum::Daikoku,    CharacterEnum::Benten, CharacterEnum::Vishamon,
     CharacterEnum::Fukurokuju,
 };
 
 void BM_SortAllKeys(benchmark::State& state) {
-    const EventKeyExtend::EventKeyComparer comparer(kRanking);
+    const EventKeyExtend::EventKeyComparer comparer(FullRanking);
     std::vector<EventKey> shuffled = AllKeys();
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
     std::vector<EventKey> keys;

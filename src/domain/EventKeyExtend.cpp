@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace vt {
 namespace {
@@ -14,14 +15,14 @@ namespace {
 // compiler from the member list: one row per member, found by value through a
 // dense index.
 
-constexpr auto& kMembers = EnumTraits<EventKey>::Members;
-constexpr std::size_t kCount = kMembers.size();
-constexpr std::int32_t kMinValue = ToInt(kMembers.front().value);
-constexpr std::int32_t kMaxValue = ToInt(kMembers.back().value);
-constexpr std::uint8_t kNoMember = 0xFF;
+constexpr auto& Members = EnumTraits<EventKey>::Members;
+constexpr std::size_t MemberCount = Members.size();
+constexpr std::int32_t MinValue = ToInt(Members.front().value);
+constexpr std::int32_t MaxValue = ToInt(Members.back().value);
+constexpr std::uint8_t NoMember = 0xFF;
 
-static_assert(kMinValue >= 0, "the dense index starts at 0");
-static_assert(kCount < kNoMember, "member indices must fit the dense index");
+static_assert(MinValue >= 0, "the dense index starts at 0");
+static_assert(MemberCount < NoMember, "member indices must fit the dense index");
 
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -37,7 +38,7 @@ constexpr bool EndsWithMarkerAndTwoDigits(std::string_view name, char marker) {
 }
 
 constexpr std::optional<EventKey> MemberNamed(std::string_view name) {
-    for (const auto& member : kMembers) {
+    for (const auto& member : Members) {
         if (member.name == name) {
             return member.value;
         }
@@ -63,16 +64,16 @@ constexpr bool InFamily(std::string_view name, std::string_view other, char mark
 
 constexpr std::size_t FamilyTotal(char marker) {
     std::size_t total = 0;
-    for (const auto& member : kMembers) {
-        for (const auto& other : kMembers) {
+    for (const auto& member : Members) {
+        for (const auto& other : Members) {
             total += InFamily(member.name, other.name, marker) ? 1 : 0;
         }
     }
     return total;
 }
 
-constexpr std::size_t kPartTotal = FamilyTotal('P');
-constexpr std::size_t kSectionTotal = FamilyTotal('S');
+constexpr std::size_t PartTotal = FamilyTotal('P');
+constexpr std::size_t SectionTotal = FamilyTotal('S');
 
 // Every family, member after member, each in ascending value order (the member
 // list is in that order).
@@ -80,8 +81,8 @@ template <std::size_t Total>
 constexpr std::array<EventKey, Total> FamilyList(char marker) {
     std::array<EventKey, Total> list{};
     std::size_t next = 0;
-    for (const auto& member : kMembers) {
-        for (const auto& other : kMembers) {
+    for (const auto& member : Members) {
+        for (const auto& other : Members) {
             if (InFamily(member.name, other.name, marker)) {
                 list[next++] = other.value;
             }
@@ -90,8 +91,8 @@ constexpr std::array<EventKey, Total> FamilyList(char marker) {
     return list;
 }
 
-constexpr auto kPartList = FamilyList<kPartTotal>('P');
-constexpr auto kSectionList = FamilyList<kSectionTotal>('S');
+constexpr auto PartList = FamilyList<PartTotal>('P');
+constexpr auto SectionList = FamilyList<SectionTotal>('S');
 
 struct KeyFacts {
     bool isPart = false;
@@ -105,12 +106,12 @@ struct KeyFacts {
     std::uint16_t sectionsCount = 0;
 };
 
-constexpr std::array<KeyFacts, kCount> BuildFacts() {
-    std::array<KeyFacts, kCount> facts{};
+constexpr std::array<KeyFacts, MemberCount> BuildFacts() {
+    std::array<KeyFacts, MemberCount> facts{};
     std::size_t partsAt = 0;
     std::size_t sectionsAt = 0;
-    for (std::size_t i = 0; i < kCount; ++i) {
-        const std::string_view name = kMembers[i].name;
+    for (std::size_t i = 0; i < MemberCount; ++i) {
+        const std::string_view name = Members[i].name;
         KeyFacts& row = facts[i];
         row.isPart = EndsWithMarkerAndTwoDigits(name, 'P');
         row.isSection = EndsWithMarkerAndTwoDigits(name, 'S');
@@ -119,7 +120,7 @@ constexpr std::array<KeyFacts, kCount> BuildFacts() {
         row.originalFromSection = OriginalOf(name, 'S');
         std::size_t parts = 0;
         std::size_t sections = 0;
-        for (const auto& other : kMembers) {
+        for (const auto& other : Members) {
             parts += InFamily(name, other.name, 'P') ? 1 : 0;
             sections += InFamily(name, other.name, 'S') ? 1 : 0;
         }
@@ -133,30 +134,30 @@ constexpr std::array<KeyFacts, kCount> BuildFacts() {
     return facts;
 }
 
-constexpr auto kFacts = BuildFacts();
+constexpr auto Facts = BuildFacts();
 
-constexpr std::array<std::uint8_t, kMaxValue + 1> BuildIndexByValue() {
-    std::array<std::uint8_t, kMaxValue + 1> index{};
+constexpr std::array<std::uint8_t, MaxValue + 1> BuildIndexByValue() {
+    std::array<std::uint8_t, MaxValue + 1> index{};
     for (auto& slot : index) {
-        slot = kNoMember;
+        slot = NoMember;
     }
-    for (std::size_t i = 0; i < kCount; ++i) {
-        index[static_cast<std::size_t>(ToInt(kMembers[i].value))] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < MemberCount; ++i) {
+        index[static_cast<std::size_t>(ToInt(Members[i].value))] = static_cast<std::uint8_t>(i);
     }
     return index;
 }
 
-constexpr auto kIndexByValue = BuildIndexByValue();
+constexpr auto IndexByValue = BuildIndexByValue();
 
 // The row of the key's member; null for a value without a member, whose name
 // (its digits) matches none of the name tests.
 const KeyFacts* FactsOf(EventKey key) {
     const std::int32_t value = ToInt(key);
-    if (value < 0 || value > kMaxValue) {
+    if (value < 0 || value > MaxValue) {
         return nullptr;
     }
-    const std::uint8_t index = kIndexByValue[static_cast<std::size_t>(value)];
-    return index == kNoMember ? nullptr : &kFacts[index];
+    const std::uint8_t index = IndexByValue[static_cast<std::size_t>(value)];
+    return index == NoMember ? nullptr : &Facts[index];
 }
 
 }  // namespace
@@ -191,7 +192,7 @@ std::span<const EventKey> EventKeyExtend::GetParts(EventKey key) {
     if (facts == nullptr) {
         return {};
     }
-    return std::span<const EventKey>(kPartList).subspan(facts->partsBegin, facts->partsCount);
+    return std::span<const EventKey>(PartList).subspan(facts->partsBegin, facts->partsCount);
 }
 
 std::span<const EventKey> EventKeyExtend::GetSections(EventKey key) {
@@ -199,51 +200,31 @@ std::span<const EventKey> EventKeyExtend::GetSections(EventKey key) {
     if (facts == nullptr) {
         return {};
     }
-    return std::span<const EventKey>(kSectionList)
+    return std::span<const EventKey>(SectionList)
         .subspan(facts->sectionsBegin, facts->sectionsCount);
 }
 
 EventKeyExtend::EventKeyComparer::EventKeyComparer(std::span<const CharacterEnum> ranking) {
-    _ranking.reserve(ranking.size());
+    auto numbers = std::make_shared<std::vector<std::int32_t>>();
+    numbers->reserve(ranking.size());
     for (const CharacterEnum character : ranking) {
-        _ranking.push_back(ToInt(character));
+        numbers->push_back(ToInt(character));
     }
-    const auto length = static_cast<std::int32_t>(_ranking.size());
-    for (std::int32_t number = 0; number < 10; ++number) {
-        const auto found = std::find(_ranking.begin(), _ranking.end(), number);
-        _weights[number] = found == _ranking.end()
-                               ? length + 1
-                               : length - static_cast<std::int32_t>(found - _ranking.begin());
+    _ranking = std::move(numbers);
+    for (std::int32_t number = 0; number < TabledCharacters; ++number) {
+        _weights[static_cast<std::size_t>(number)] = WeightBySearch(number);
     }
 }
 
 EventKeyExtend::EventKeyComparer::EventKeyComparer(std::initializer_list<CharacterEnum> ranking)
     : EventKeyComparer(std::span<const CharacterEnum>(ranking.begin(), ranking.size())) {}
 
-std::int32_t EventKeyExtend::EventKeyComparer::GetCharacterWeight(
-    std::int32_t characterNumber) const {
-    if (characterNumber >= 0 && characterNumber < 10) {
-        return _weights[characterNumber];
-    }
-    const auto length = static_cast<std::int32_t>(_ranking.size());
-    const auto found = std::find(_ranking.begin(), _ranking.end(), characterNumber);
-    return found == _ranking.end() ? length + 1
-                                   : length - static_cast<std::int32_t>(found - _ranking.begin());
-}
-
-std::int64_t EventKeyExtend::EventKeyComparer::CompareWide(EventKey left, EventKey right) const {
-    // The first dream of the year closes the story, so it is judged after all.
-    if (left == EventKey::G_HATSUYUME) {
-        return 1;
-    }
-    if (right == EventKey::G_HATSUYUME) {
-        return -1;
-    }
-    const std::int32_t l = ToInt(left);
-    const std::int32_t r = ToInt(right);
-    const std::int64_t weights =
-        static_cast<std::int64_t>(GetCharacterWeight(r / 1000)) - GetCharacterWeight(l / 1000);
-    return weights * 1000 + (r % 1000) - (l % 1000);
+std::int32_t EventKeyExtend::EventKeyComparer::WeightBySearch(std::int32_t characterNumber) const {
+    const std::vector<std::int32_t>& ranking = *_ranking;
+    const auto length = static_cast<std::int32_t>(ranking.size());
+    const auto found = std::find(ranking.begin(), ranking.end(), characterNumber);
+    return found == ranking.end() ? length + 1
+                                  : length - static_cast<std::int32_t>(found - ranking.begin());
 }
 
 std::int32_t EventKeyExtend::EventKeyComparer::Compare(EventKey left, EventKey right) const {
@@ -251,14 +232,6 @@ std::int32_t EventKeyExtend::EventKeyComparer::Compare(EventKey left, EventKey r
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(CompareWide(left, right), std::numeric_limits<std::int32_t>::min(),
                                  std::numeric_limits<std::int32_t>::max()));
-}
-
-bool EventKeyExtend::EventKeyComparer::operator()(EventKey left, EventKey right) const {
-    const std::int64_t order = CompareWide(left, right);
-    if (order != 0) {
-        return order < 0;
-    }
-    return ToInt(left) < ToInt(right);
 }
 
 }  // namespace vt

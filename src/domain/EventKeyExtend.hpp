@@ -15,8 +15,11 @@
 // ranked), then the ranked characters best first; within one character later
 // keys before earlier ones; `G_HATSUYUME` last of all.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -75,7 +78,12 @@ public:
 
         // The ranking's length minus the character's index in it; a character
         // that is not ranked weighs the length plus one, more than any ranked one.
-        std::int32_t GetCharacterWeight(std::int32_t characterNumber) const;
+        std::int32_t GetCharacterWeight(std::int32_t characterNumber) const {
+            if (characterNumber >= 0 && characterNumber < TabledCharacters) {
+                return _weights[static_cast<std::size_t>(characterNumber)];
+            }
+            return WeightBySearch(characterNumber);
+        }
 
         // (weight(right) - weight(left)) * 1000 + right mod 1000 - left mod 1000,
         // except that `G_HATSUYUME` goes after every key (even itself: 1).
@@ -84,17 +92,40 @@ public:
         // Left goes strictly before right. Keys that `Compare` finds equal (only
         // possible when two characters are both unranked) are kept apart by
         // value, so no two distinct keys collapse into one map entry.
-        bool operator()(EventKey left, EventKey right) const;
+        bool operator()(EventKey left, EventKey right) const {
+            const std::int64_t order = CompareWide(left, right);
+            return order != 0 ? order < 0 : ToInt(left) < ToInt(right);
+        }
 
         // The characters' numbers, best first.
-        const std::vector<std::int32_t>& Ranking() const { return _ranking; }
+        const std::vector<std::int32_t>& Ranking() const { return *_ranking; }
 
     private:
-        std::int64_t CompareWide(EventKey left, EventKey right) const;
+        // Character numbers whose weights are looked up in a table; the cast
+        // takes 0 to 7, and any other number is searched for in the ranking.
+        static constexpr std::int32_t TabledCharacters = 10;
 
-        std::vector<std::int32_t> _ranking;
-        // Weights of the character numbers 0 to 9, looked up on every comparison.
-        std::int32_t _weights[10] = {};
+        std::int64_t CompareWide(EventKey left, EventKey right) const {
+            // The first dream of the year closes the story, so it is judged last.
+            if (left == EventKey::G_HATSUYUME) {
+                return 1;
+            }
+            if (right == EventKey::G_HATSUYUME) {
+                return -1;
+            }
+            const std::int32_t l = ToInt(left);
+            const std::int32_t r = ToInt(right);
+            const std::int64_t weights = static_cast<std::int64_t>(GetCharacterWeight(r / 1000)) -
+                                         GetCharacterWeight(l / 1000);
+            return weights * 1000 + (r % 1000) - (l % 1000);
+        }
+
+        std::int32_t WeightBySearch(std::int32_t characterNumber) const;
+
+        // Shared, so that copying the comparer (std::sort copies it at every
+        // level of its recursion) allocates nothing.
+        std::shared_ptr<const std::vector<std::int32_t>> _ranking;
+        std::array<std::int32_t, TabledCharacters> _weights{};
     };
 };
 

@@ -170,14 +170,14 @@ TEST(EventKeyExtend, EveryKeyAgreesWithThePatternsAndANameScan) {
     EXPECT_EQ(sections, 8);
 }
 
-const std::vector<CharacterEnum> kRanking = {
+const std::vector<CharacterEnum> FullRanking = {
     CharacterEnum::Ebisu,    CharacterEnum::Daikoku, CharacterEnum::Benten,
     CharacterEnum::Vishamon, CharacterEnum::Hotei,   CharacterEnum::Fukurokuju,
     CharacterEnum::Jurojin,
 };
 
 TEST(EventKeyComparer, WeightsFollowTheRankingAndUnrankedWeighMost) {
-    const EventKeyExtend::EventKeyComparer comparer(kRanking);
+    const EventKeyExtend::EventKeyComparer comparer(FullRanking);
     EXPECT_EQ(comparer.GetCharacterWeight(ToInt(CharacterEnum::Ebisu)), 7);
     EXPECT_EQ(comparer.GetCharacterWeight(ToInt(CharacterEnum::Daikoku)), 6);
     EXPECT_EQ(comparer.GetCharacterWeight(ToInt(CharacterEnum::Jurojin)), 1);
@@ -197,7 +197,7 @@ struct CompareCase {
 };
 
 TEST(EventKeyComparer, CompareGivesTheWeightedDifference) {
-    const EventKeyExtend::EventKeyComparer comparer(kRanking);
+    const EventKeyExtend::EventKeyComparer comparer(FullRanking);
     const CompareCase cases[] = {
         // Ebisu is ranked above Daikoku: (7 - 6) * 1000 + 0 - 10.
         {Key::D_GOCHISO, Key::E_TSURUMONO, 990},
@@ -224,7 +224,7 @@ TEST(EventKeyComparer, CompareGivesTheWeightedDifference) {
 }
 
 TEST(EventKeyComparer, SortsTheJudgingOrderBestRankedFirstAndTheFirstDreamLast) {
-    const EventKeyExtend::EventKeyComparer comparer(kRanking);
+    const EventKeyExtend::EventKeyComparer comparer(FullRanking);
     std::vector<EventKey> keys = AllKeys();
     std::reverse(keys.begin(), keys.end());
     std::rotate(keys.begin(), keys.begin() + 37, keys.end());
@@ -232,7 +232,7 @@ TEST(EventKeyComparer, SortsTheJudgingOrderBestRankedFirstAndTheFirstDreamLast) 
 
     std::vector<EventKey> expected = {Key::G_OPENING_P01, Key::G_OPENING, Key::G_OPENING_S01,
                                       Key::EMPTY};
-    for (const CharacterEnum character : kRanking) {
+    for (const CharacterEnum character : FullRanking) {
         auto all = AllKeys();
         for (auto it = all.rbegin(); it != all.rend(); ++it) {
             if (EventKeyExtend::GetCharacter(*it) == character) {
@@ -256,7 +256,8 @@ TEST(EventKeyComparer, SortsTheJudgingOrderBestRankedFirstAndTheFirstDreamLast) 
 // The call operator must be a strict weak order (else std::sort and std::map
 // misbehave) and must agree with `Compare` wherever `Compare` decides.
 TEST(EventKeyComparer, LessIsAStrictOrderThatKeepsDistinctKeysApart) {
-    const std::vector<std::vector<CharacterEnum>> rankings = {kRanking, {CharacterEnum::Ebisu}, {}};
+    const std::vector<std::vector<CharacterEnum>> rankings = {
+        FullRanking, {CharacterEnum::Ebisu}, {}};
     for (const auto& ranking : rankings) {
         SCOPED_TRACE(ranking.size());
         const EventKeyExtend::EventKeyComparer less(ranking);

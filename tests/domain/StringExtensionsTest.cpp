@@ -72,12 +72,9 @@ TEST(StringExtensions, ACountOfZeroOrLessIsAnArgumentError) {
 
 TEST(StringExtensions, InvalidBytesCountAsOneUnitAreKeptAndWarnedAboutOnce) {
     log::Capture capture;
-    const std::string text =
-        "ab\xFF\xFE"
-        "cd";
-    EXPECT_EQ(SubstringAtCount(text, 3), (Pieces{"ab\xFF",
-                                                 "\xFE"
-                                                 "cd"}));
+    const std::string ff = "\xFF";
+    const std::string fe = "\xFE";
+    EXPECT_EQ(SubstringAtCount("ab" + ff + fe + "cd", 3), (Pieces{"ab" + ff, fe + "cd"}));
     EXPECT_EQ(capture.Count(log::Severity::Warning, "not valid UTF-8"), 1);
 
     capture.Clear();
