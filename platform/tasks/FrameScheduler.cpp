@@ -37,8 +37,13 @@ bool FrameScheduler::CancelPost(PostId id) {
 
 FrameScheduler::TimerId FrameScheduler::ScheduleAt(Duration due, TimeKind kind, Callback callback) {
     const TimerId id = _timers.Add(TimerSlot{std::move(callback), kind});
+    const TimerEntry entry{due, _nextTimerSequence++, id};
+    if (_inUpdate) {
+        _timersFromUpdate.emplace_back(kind, entry);
+        return id;
+    }
     auto& entries = Heap(kind).entries;
-    entries.push_back(TimerEntry{due, _nextTimerSequence++, id});
+    entries.push_back(entry);
     std::push_heap(entries.begin(), entries.end(), RunsLater{});
     return id;
 }
@@ -102,16 +107,19 @@ void FrameScheduler::BeginFrame(Duration unscaledDelta) {
 void FrameScheduler::RunUpdate() {
     // What stands at the start of the phase runs in it; whatever is registered
     // from here on, by the main-thread work included, waits for the next frame.
-    const std::uint64_t firstLateTimer = _nextTimerSequence;
     const std::size_t pollerCount = _pollerOrder.size();
     PostQueue& queue = _postQueues[static_cast<int>(FramePhase::Update)];
     queue.running.swap(queue.pending);
+    _inUpdate = true;
 
     _mainThread.Drain();
     RunPosted(queue);
     RunPollers(pollerCount);
-    RunDueTimers(TimeKind::Scaled, firstLateTimer);
-    RunDueTimers(TimeKind::Unscaled, firstLateTimer);
+    RunDueTimers(TimeKind::Scaled);
+    RunDueTimers(TimeKind::Unscaled);
+
+    _inUpdate = false;
+    MergeTimersFromUpdate();
 }
 
 void FrameScheduler::RunLateUpdate() {
@@ -171,31 +179,34 @@ void FrameScheduler::RunPollers(std::size_t count) {
     }
 }
 
-void FrameScheduler::RunDueTimers(TimeKind kind, std::uint64_t firstLate) {
+void FrameScheduler::RunDueTimers(TimeKind kind) {
     TimerHeap& heap = Heap(kind);
     const Duration now = Now(kind);
     _runningTimers = true;
-    _lateTimers.clear();
     while (!heap.entries.empty() && heap.entries.front().due <= now) {
         std::pop_heap(heap.entries.begin(), heap.entries.end(), RunsLater{});
-        const TimerEntry entry = heap.entries.back();
+        const TimerId id = heap.entries.back().id;
         heap.entries.pop_back();
-        if (entry.sequence >= firstLate) {
-            _lateTimers.push_back(entry);
-            continue;
+        if (auto timer = _timers.Take(id)) {
+            detail::RunLogged(timer->callback, "A timer");
+        } else if (heap.stale > 0) {
+            --heap.stale;  // cancelled
         }
-        auto timer = _timers.Take(entry.id);
-        if (!timer) {
-            heap.stale -= heap.stale > 0 ? 1 : 0;  // cancelled
-            continue;
-        }
-        detail::RunLogged(timer->callback, "A timer");
     }
-    for (const TimerEntry& entry : _lateTimers) {
+    _runningTimers = false;
+}
+
+void FrameScheduler::MergeTimersFromUpdate() {
+    for (const auto& [kind, entry] : _timersFromUpdate) {
+        TimerHeap& heap = Heap(kind);
+        if (_timers.Find(entry.id) == nullptr) {
+            heap.stale -= heap.stale > 0 ? 1 : 0;  // cancelled before it joined
+            continue;
+        }
         heap.entries.push_back(entry);
         std::push_heap(heap.entries.begin(), heap.entries.end(), RunsLater{});
     }
-    _runningTimers = false;
+    _timersFromUpdate.clear();
     CompactIfStale(_scaledTimers);
     CompactIfStale(_unscaledTimers);
 }

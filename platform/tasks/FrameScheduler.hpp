@@ -83,7 +83,8 @@ public:
     // Entries held in the timer heaps, cancelled ones not yet dropped included
     // (diagnostics and tests of the heap compaction).
     std::size_t TimerHeapSize() const {
-        return _scaledTimers.entries.size() + _unscaledTimers.entries.size();
+        return _scaledTimers.entries.size() + _unscaledTimers.entries.size() +
+               _timersFromUpdate.size();
     }
 
     // Called once per frame in the update phase, in the order they were added,
@@ -129,7 +130,8 @@ private:
     }
     void RunPosted(PostQueue& queue);
     void RunPollers(std::size_t count);
-    void RunDueTimers(TimeKind kind, std::uint64_t firstLate);
+    void RunDueTimers(TimeKind kind);
+    void MergeTimersFromUpdate();
     void CompactIfStale(TimerHeap& heap);
 
     Duration _time{0};
@@ -146,8 +148,11 @@ private:
     detail::SlotTable<TimerSlot> _timers;
     TimerHeap _scaledTimers;
     TimerHeap _unscaledTimers;
-    std::vector<TimerEntry> _lateTimers;
+    // Timers scheduled during an update phase cannot run in it; they join their
+    // heap when the phase ends, which spares a re-armed delay two heap operations.
+    std::vector<std::pair<TimeKind, TimerEntry>> _timersFromUpdate;
     std::uint64_t _nextTimerSequence = 1;
+    bool _inUpdate = false;
     bool _runningTimers = false;
 
     detail::SlotTable<std::function<bool()>> _pollers;

@@ -158,6 +158,7 @@ public:
             return handle.done();
         }
         void await_suspend(std::coroutine_handle<> awaiting) const noexcept {
+            assert(!handle.promise().continuation && "a task is awaited at most once");
             handle.promise().continuation = awaiting;
         }
         T await_resume() const {
@@ -220,7 +221,10 @@ struct TaskAccess {
     template <typename T>
     struct SettleAwaiter {
         typename Task<T>::Handle handle;
-        bool await_ready() const noexcept { return handle.done(); }
+        bool await_ready() const noexcept {
+            assert(handle && "waiting for an empty task");
+            return handle.done();
+        }
         void await_suspend(std::coroutine_handle<> awaiting) const noexcept {
             handle.promise().continuation = awaiting;
         }

@@ -16,7 +16,6 @@ using vt::tasks::CancellationTokenSource;
 using vt::tasks::Delay;
 using vt::tasks::Duration;
 using vt::tasks::EndOfFrame;
-using vt::tasks::FramePhase;
 using vt::tasks::ManualFrameScheduler;
 using vt::tasks::NextFrame;
 using vt::tasks::OperationCanceledException;
@@ -204,7 +203,7 @@ TEST(Awaiters, APredicateThatThrowsFailsTheWait) {
         }
     };
     Task<> task = flow();
-    scheduler.AdvanceMilliseconds(16 * 5);
+    scheduler.AdvanceMilliseconds(80);
     EXPECT_EQ(outcome, "table missing");
     EXPECT_EQ(calls, 3);
 }

@@ -147,7 +147,7 @@ TEST(FrameScheduler, AnIdThatRanOrWasCancelledNeverReachesItsSlotsNextOccupant) 
     scheduler.StepFrame();
     scheduler.AddPoller([&] { return ++polled > 5; });
     scheduler.RemovePoller(poller);  // already done: must not remove the new one
-    scheduler.AdvanceMilliseconds(16 * 10);
+    scheduler.AdvanceMilliseconds(160);
     EXPECT_EQ(polled, 6);
 }
 
