@@ -82,13 +82,13 @@ protected:
     // there must not resume the flow, and so free the wait, under its feet.
     bool _polling = false;
     bool _cancelledWhilePolling = false;
+    bool _completed = false;  // ended normally rather than by a cancel
 
 private:
     CancellationToken _token;
     CancellationRegistration _registration;
     std::coroutine_handle<> _flow;
     std::exception_ptr _error;
-    bool _completed = false;
 };
 
 class [[nodiscard]] PhaseAwaiter : public WaitBase {
@@ -126,15 +126,8 @@ public:
         if (Cancelled()) {
             return true;
         }
-        if (static_cast<bool>(_predicate())) {
-            _done = true;
-        }
-        return _done;
-    }
-    void await_resume() const {
-        if (!_done) {
-            WaitBase::await_resume();
-        }
+        _completed = static_cast<bool>(_predicate());
+        return _completed;
     }
     void await_suspend(std::coroutine_handle<> flow) {
         _id = _scheduler->AddPoller([this] { return Poll(); });
@@ -165,7 +158,6 @@ private:
     }
 
     Predicate _predicate;
-    bool _done = false;
 };
 
 }  // namespace detail

@@ -56,9 +56,7 @@ bool FrameScheduler::CancelTimer(TimerId id) {
     TimerHeap& heap = Heap(slot->kind);
     _timers.Remove(id);
     ++heap.stale;
-    if (!_runningTimers) {
-        CompactIfStale(heap);
-    }
+    CompactIfStale(heap);  // safe inside a timer run, which re-reads the heap's top
     return true;
 }
 
@@ -182,7 +180,6 @@ void FrameScheduler::RunPollers(std::size_t count) {
 void FrameScheduler::RunDueTimers(TimeKind kind) {
     TimerHeap& heap = Heap(kind);
     const Duration now = Now(kind);
-    _runningTimers = true;
     while (!heap.entries.empty() && heap.entries.front().due <= now) {
         std::pop_heap(heap.entries.begin(), heap.entries.end(), RunsLater{});
         const TimerId id = heap.entries.back().id;
@@ -193,7 +190,6 @@ void FrameScheduler::RunDueTimers(TimeKind kind) {
             --heap.stale;  // cancelled
         }
     }
-    _runningTimers = false;
 }
 
 void FrameScheduler::MergeTimersFromUpdate() {

@@ -153,7 +153,6 @@ private:
     std::vector<std::pair<TimeKind, TimerEntry>> _timersFromUpdate;
     std::uint64_t _nextTimerSequence = 1;
     bool _inUpdate = false;
-    bool _runningTimers = false;
 
     detail::SlotTable<std::function<bool()>> _pollers;
     std::vector<PollerId> _pollerOrder;
