@@ -77,7 +77,8 @@ public:
     static constexpr std::int32_t GetMinutes(GameTime time) { return time._minutes; }
     // The minutes of the day over those of MidNight: 00:00 is 0, 23:59 exactly 1.
     static constexpr float GetPercentage(GameTime time) {
-        return static_cast<float>(time._minutes) / static_cast<float>(MaxHourValue * MinuteCount + MaxMinuteValue);
+        return static_cast<float>(time._minutes) /
+               static_cast<float>(MaxHourValue * MinuteCount + MaxMinuteValue);
     }
     // The time halfway between, the half minute dropped; no special case across
     // midnight (23:00 and 01:00 give 12:00).
