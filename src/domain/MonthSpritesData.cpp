@@ -14,8 +14,8 @@ engine::SpriteRef MonthSpritesData::FindByName(std::string_view monthsName) cons
 }
 
 engine::SpriteRef MonthSpritesData::ForMonth(GameDate date, Language language) const {
-    const auto index = static_cast<std::size_t>(
-        date.MonthValue() + (language == Language::Japanese ? 0 : GameDate::MonthCount));
+    const std::size_t offset = language == Language::Japanese ? 0 : GameDate::MonthCount;
+    const std::size_t index = static_cast<std::size_t>(date.MonthValue()) + offset;
     return index < monthSpriteList.size() ? monthSpriteList[index].image : nullptr;
 }
 
