@@ -9,6 +9,9 @@
 // also when the subject is destroyed from inside one of its own deliveries.
 // OnCompleted ends the stream explicitly: observers are told, then detached.
 // A moved-from subject is empty: it publishes nothing.
+//
+// Streams belong to the main thread: nothing here takes a lock. Work from other
+// threads is posted to the main thread (FrameScheduler::MainThread) first.
 
 #include <concepts>
 #include <memory>
