@@ -73,7 +73,7 @@ void BM_SubjectDelivery(benchmark::State& state) {
     int item = 0;
     {
         DeliveryCounter counter(state, subscribers);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             subject.OnNext(++item);
             benchmark::DoNotOptimize(sum);
         }
@@ -96,7 +96,7 @@ void BM_ChainDelivery(benchmark::State& state) {
     int item = 0;
     {
         DeliveryCounter counter(state, subscribers);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             subject.OnNext(++item);
             benchmark::DoNotOptimize(sum);
         }
@@ -116,7 +116,7 @@ void BM_PropertyChange(benchmark::State& state) {
     int value = 0;
     {
         DeliveryCounter counter(state, subscribers);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             property.SetValue(++value);
             benchmark::DoNotOptimize(sum);
         }

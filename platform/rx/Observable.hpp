@@ -31,6 +31,9 @@ namespace vt::rx {
 template <typename T>
 class Observable;
 
+template <typename T>
+Observable<T> Merge(std::vector<Observable<T>> sources);
+
 namespace detail {
 
 // How a stream is subscribed to: a subject's list, a property, or an operator.
@@ -53,11 +56,6 @@ public:
 private:
     F _subscribe;
 };
-
-template <typename T>
-struct IsObservable : std::false_type {};
-template <typename T>
-struct IsObservable<Observable<T>> : std::true_type {};
 
 }  // namespace detail
 
@@ -88,10 +86,11 @@ public:
         return _source->Subscribe(std::move(observer));
     }
     // `onNext` takes the item (const T&) or nothing.
-    template <typename F>
-    requires(!std::same_as<std::decay_t<F>, Observer<T>>) Subscription Subscribe(F&& onNext)
-    const { return Subscribe(Observer<T>{detail::ItemHandler<T>(std::forward<F>(onNext)), {}}); }
-    template <typename F, typename C>
+    template <detail::ItemHandlerOf<T> F>
+    Subscription Subscribe(F&& onNext) const {
+        return Subscribe(Observer<T>{detail::ItemHandler<T>(std::forward<F>(onNext)), {}});
+    }
+    template <detail::ItemHandlerOf<T> F, std::invocable C>
     Subscription Subscribe(F&& onNext, C&& onCompleted) const {
         return Subscribe(Observer<T>{detail::ItemHandler<T>(std::forward<F>(onNext)),
                                      std::function<void()>(std::forward<C>(onCompleted))});
@@ -121,9 +120,10 @@ public:
 
     // --- combining (OperatorsMerge.hpp) ---------------------------------------------
     // The items of this stream and the others as they come; completes when all have.
-    template <typename... Others>
-    requires(std::same_as<Others, Observable<T>>&&...) Observable<T> Merge(const Others&... others)
-    const;
+    template <std::same_as<Observable<T>>... Others>
+    Observable<T> Merge(const Others&... others) const {
+        return rx::Merge(std::vector<Observable<T>>{*this, others...});
+    }
 
     // --- time (OperatorsTime.hpp) -----------------------------------------------------
     // Each item `delay` later, in order; pending items are dropped when the

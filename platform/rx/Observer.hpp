@@ -30,7 +30,13 @@ struct Observer {
 
 namespace detail {
 
-// Accepts a handler of the item, or a handler taking nothing (handy for signals).
+// A handler of a stream's items: takes the item (const T&) or nothing (handy for
+// signals). A whole Observer is not one.
+template <typename F, typename T>
+concept ItemHandlerOf =
+    !std::same_as<std::decay_t<F>, Observer<T>> &&
+    (std::is_invocable_v<std::decay_t<F>&, const T&> || std::is_invocable_v<std::decay_t<F>&>);
+
 template <typename T, typename F>
 std::function<void(const T&)> ItemHandler(F&& handler) {
     using Handler = std::decay_t<F>;

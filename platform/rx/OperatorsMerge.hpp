@@ -38,19 +38,19 @@ Observable<T> Merge(std::vector<Observable<T>> sources) {
             state->observer.OnCompleted();
             return Subscription{};
         }
+        auto forward = [state](const T& value) {
+            if (!state->disposed) {
+                state->observer.OnNext(value);
+            }
+        };
+        auto completed = [state] {
+            if (!state->disposed && --state->running == 0) {
+                state->Close();
+                state->observer.OnCompleted();
+            }
+        };
         for (const Observable<T>& source : sources) {
-            Subscription subscription =
-                source.Subscribe(Observer<T>{[state](const T& value) {
-                                                 if (!state->disposed) {
-                                                     state->observer.OnNext(value);
-                                                 }
-                                             },
-                                             [state] {
-                                                 if (!state->disposed && --state->running == 0) {
-                                                     state->Close();
-                                                     state->observer.OnCompleted();
-                                                 }
-                                             }});
+            Subscription subscription = source.Subscribe(Observer<T>{forward, completed});
             if (state->disposed) {
                 subscription.Dispose();
                 return Subscription{};
@@ -61,9 +61,8 @@ Observable<T> Merge(std::vector<Observable<T>> sources) {
     });
 }
 
-template <typename T, typename... Rest>
-requires(std::same_as<Rest, Observable<T>>&&...) Observable<T> Merge(const Observable<T>& first,
-                                                                     const Rest&... rest) {
+template <typename T, std::same_as<Observable<T>>... Rest>
+Observable<T> Merge(const Observable<T>& first, const Rest&... rest) {
     return Merge(std::vector<Observable<T>>{first, rest...});
 }
 
@@ -71,14 +70,6 @@ requires(std::same_as<Rest, Observable<T>>&&...) Observable<T> Merge(const Obser
 template <typename... Ts>
 Observable<Unit> MergeAsUnit(const Observable<Ts>&... sources) {
     return Merge(std::vector<Observable<Unit>>{sources.AsUnitObservable()...});
-}
-
-template <typename T>
-template <typename... Others>
-requires(std::same_as<Others, Observable<T>>&&...)
-    Observable<T> Observable<T>::Merge(const Others&... others)
-const {
-    return rx::Merge(std::vector<Observable<T>>{*this, others...});
 }
 
 }  // namespace vt::rx

@@ -233,8 +233,9 @@ TEST(Subject, AMovedSubjectKeepsItsObserversAndTheMovedFromOnePublishesNothing) 
     Subscription handle = first.Subscribe([&](int v) { got.push_back(v); });
     Subject<int> second = std::move(first);
     second.OnNext(1);
-    first.OnNext(2);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
-    Subscription none = first.Subscribe([&](int v) { got.push_back(v); });
+    // The moved-from state is the point here.
+    first.OnNext(2);                                                        // NOLINT
+    Subscription none = first.Subscribe([&](int v) { got.push_back(v); });  // NOLINT
     second.OnNext(3);
     EXPECT_EQ(got, (std::vector<int>{1, 3}));
     EXPECT_TRUE(none.IsDisposed());
