@@ -3,7 +3,8 @@
 // and EveryValueChanged. Time comes only from the frame scheduler passed in (timers
 // for the waits, pollers for per-frame sampling), so tests drive all of them with
 // a ManualFrameScheduler. Everything is delivered on the main thread in the update
-// phase (ThrottleFirst delivers synchronously; it only reads the clock).
+// phase, except that ThrottleFirst passes items on synchronously (it only reads the
+// clock) and EveryValueChanged may deliver its first value inside Subscribe.
 //
 // The scheduler must outlive every subscription made through these operators.
 
