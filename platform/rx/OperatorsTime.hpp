@@ -118,16 +118,51 @@ inline Observable<std::int64_t> Ticks(tasks::Duration dueTime, tasks::Duration p
         });
 }
 
-template <typename T, typename F>
-struct SampleState {
-    SampleState(F sampler, Observer<T>&& downstream)
-        : getter(std::move(sampler)), observer(std::move(downstream)) {}
-    F getter;
-    Observer<T> observer;
-    std::optional<T> last;
-    tasks::FrameScheduler::PollerId poller = 0;
-    bool disposed = false;
-};
+// Per-frame change detection over `sample() -> std::optional<T>`; an empty answer
+// means the sampled object is gone, which completes the stream.
+template <typename T, typename S>
+Observable<T> SampleChanges(S sample, tasks::FrameScheduler& scheduler, FirstValue first) {
+    struct State {
+        S sample;
+        Observer<T> observer;
+        std::optional<T> last;
+        tasks::FrameScheduler::PollerId poller = 0;
+        bool disposed = false;
+    };
+    return Observable<T>::Create(
+        [sample = std::move(sample), &scheduler, first](Observer<T> observer) {
+            auto state = std::make_shared<State>(State{sample, std::move(observer), {}});
+            state->last = state->sample();
+            if (!state->last) {
+                state->observer.OnCompleted();
+                return Subscription{};
+            }
+            if (first == FirstValue::Deliver) {
+                const T value = *state->last;
+                state->observer.OnNext(value);
+            }
+            state->poller = scheduler.AddPoller([state] {
+                if (state->disposed) {
+                    return true;
+                }
+                std::optional<T> value = state->sample();
+                if (!value) {
+                    state->disposed = true;
+                    state->observer.OnCompleted();
+                    return true;
+                }
+                if (!(*value == *state->last)) {
+                    state->last = value;
+                    state->observer.OnNext(*value);
+                }
+                return state->disposed;
+            });
+            return Subscription::Create([state, &scheduler]() noexcept {
+                state->disposed = true;
+                scheduler.RemovePoller(state->poller);
+            });
+        });
+}
 
 }  // namespace detail
 
@@ -220,30 +255,9 @@ template <typename F>
 auto EveryValueChanged(F getter, tasks::FrameScheduler& scheduler, FirstValue first)
     -> Observable<std::decay_t<std::invoke_result_t<F&>>> {
     using T = std::decay_t<std::invoke_result_t<F&>>;
-    return Observable<T>::Create(
-        [getter = std::move(getter), &scheduler, first](Observer<T> observer) {
-            auto state = std::make_shared<detail::SampleState<T, F>>(getter, std::move(observer));
-            state->last.emplace(state->getter());
-            if (first == FirstValue::Deliver) {
-                const T value = *state->last;
-                state->observer.OnNext(value);
-            }
-            state->poller = scheduler.AddPoller([state] {
-                if (state->disposed) {
-                    return true;
-                }
-                T value = state->getter();
-                if (!(value == *state->last)) {
-                    state->last = value;
-                    state->observer.OnNext(value);
-                }
-                return state->disposed;
-            });
-            return Subscription::Create([state, &scheduler]() noexcept {
-                state->disposed = true;
-                scheduler.RemovePoller(state->poller);
-            });
-        });
+    return detail::SampleChanges<T>(
+        [getter = std::move(getter)]() mutable { return std::optional<T>(getter()); }, scheduler,
+        first);
 }
 
 // The same, sampling `getter(owner)` while the owner lives; when the owner is gone
@@ -252,44 +266,14 @@ template <typename O, typename F>
 auto EveryValueChanged(std::weak_ptr<O> owner, F getter, tasks::FrameScheduler& scheduler,
                        FirstValue first) -> Observable<std::decay_t<std::invoke_result_t<F&, O&>>> {
     using T = std::decay_t<std::invoke_result_t<F&, O&>>;
-    return Observable<T>::Create([owner = std::move(owner), getter = std::move(getter), &scheduler,
-                                  first](Observer<T> observer) {
-        auto state = std::make_shared<detail::SampleState<T, F>>(getter, std::move(observer));
-        {
-            const std::shared_ptr<O> target = owner.lock();
-            if (!target) {
-                state->observer.OnCompleted();
-                return Subscription{};
-            }
-            state->last.emplace(state->getter(*target));
-        }
-        if (first == FirstValue::Deliver) {
-            const T value = *state->last;
-            state->observer.OnNext(value);
-        }
-        state->poller = scheduler.AddPoller([state, owner] {
-            if (state->disposed) {
-                return true;
-            }
-            std::optional<T> value;
+    return detail::SampleChanges<T>(
+        [owner = std::move(owner), getter = std::move(getter)]() mutable -> std::optional<T> {
             if (const std::shared_ptr<O> target = owner.lock()) {
-                value.emplace(state->getter(*target));
-            } else {
-                state->disposed = true;
-                state->observer.OnCompleted();
-                return true;
+                return getter(*target);
             }
-            if (!(*value == *state->last)) {
-                state->last = *value;
-                state->observer.OnNext(*value);
-            }
-            return state->disposed;
-        });
-        return Subscription::Create([state, &scheduler]() noexcept {
-            state->disposed = true;
-            scheduler.RemovePoller(state->poller);
-        });
-    });
+            return std::nullopt;
+        },
+        scheduler, first);
 }
 
 }  // namespace vt::rx

@@ -65,7 +65,7 @@ public:
     void Set(const K& key, V value) {
         const auto found = _index.find(key);
         if (found == _index.end()) {
-            Store(key, value);
+            Append(key, value);
             _add.OnNext(AddEvent{key, std::move(value)});
             return;
         }
@@ -117,11 +117,13 @@ public:
 
 private:
     void Store(const K& key, const V& value) {
-        const auto found = _index.find(key);
-        if (found != _index.end()) {
+        if (const auto found = _index.find(key); found != _index.end()) {
             _entries[found->second].second = value;
-            return;
+        } else {
+            Append(key, value);
         }
+    }
+    void Append(const K& key, const V& value) {
         _index.emplace(key, _entries.size());
         _entries.emplace_back(key, value);
     }
