@@ -13,7 +13,7 @@ namespace {
 // exactly halfway between two floats, the narrowing would round the tie to even
 // and could pick the wrong float (7.038531e-26 is such a text). Then the double
 // is moved one step towards the float the text itself rounds to.
-double SafeForFloat(double value, const std::string& text) {
+double SafeForFloat(double value, std::string_view text) {
     constexpr double floatRange = 0x1.ffffffp127;
     if (!(std::fabs(value) < floatRange)) {
         return value;
@@ -37,102 +37,95 @@ double SafeForFloat(double value, const std::string& text) {
     return std::nextafter(value, static_cast<double>(other));
 }
 
-// Builds the document while the parser walks the text. A key given twice keeps
-// its first place and its later value; nesting deeper than the limit stops the
-// parse.
+// Builds the document while the parser walks the text. The values of the open
+// arrays and objects wait on one stack and become their container when it
+// closes, so every container is allocated once at its final size. A key given
+// twice keeps its first place and its later value.
 class DocumentBuilder {
 public:
-    using String = JsonValue::string_t;
+    DocumentBuilder() {
+        _values.reserve(64);
+        _keys.reserve(32);
+    }
 
-    explicit DocumentBuilder(JsonValue& root) : _root(root) {}
+    void Null() { _values.emplace_back(nullptr); }
+    void Bool(bool value) { _values.emplace_back(value); }
+    void Integer(std::int64_t value) { _values.emplace_back(value); }
+    void Unsigned(std::uint64_t value) { _values.emplace_back(value); }
+    void Float(double value, std::string_view text) {
+        _values.emplace_back(SafeForFloat(value, text));
+    }
+    void String(std::string_view value) { _values.emplace_back(std::string(value)); }
+    void Key(std::string_view key) { _keys.emplace_back(key); }
 
-    bool null() {
-        Add(nullptr);
-        return true;
-    }
-    bool boolean(bool value) {
-        Add(value);
-        return true;
-    }
-    bool number_integer(JsonValue::number_integer_t value) {
-        Add(value);
-        return true;
-    }
-    bool number_unsigned(JsonValue::number_unsigned_t value) {
-        Add(value);
-        return true;
-    }
-    bool number_float(JsonValue::number_float_t value, const String& text) {
-        Add(SafeForFloat(value, text));
-        return true;
-    }
-    bool string(String& value) {
-        Add(value);
-        return true;
-    }
-    bool binary(JsonValue::binary_t& /*value*/) {
-        throw JsonParseError("Binary values are not JSON text.");
-    }
-    bool start_object(std::size_t /*size*/) { return Open(JsonValue::value_t::object); }
-    bool key(String& key) {
-        _member = &(*_open.back())[key];
-        return true;
-    }
-    bool end_object() {
+    void StartObject() { _open.push_back({_values.size(), _keys.size()}); }
+    void EndObject() {
+        const Open open = _open.back();
         _open.pop_back();
-        return true;
+        JsonValue object(JsonValue::value_t::object);
+        auto& members = object.get_ref<JsonValue::object_t&>();
+        members.reserve(_keys.size() - open.keys);
+        for (std::size_t i = 0; i < _keys.size() - open.keys; ++i) {
+            std::string& key = _keys[open.keys + i];
+            JsonValue& value = _values[open.values + i];
+            if (auto existing = FindMember(members, key)) {
+                *existing = std::move(value);
+            } else {
+                members.emplace_back(std::move(key), std::move(value));
+            }
+        }
+        _keys.resize(open.keys);
+        _values.resize(open.values);
+        _values.push_back(std::move(object));
     }
-    bool start_array(std::size_t /*size*/) { return Open(JsonValue::value_t::array); }
-    bool end_array() {
+
+    void StartArray() { _open.push_back({_values.size(), _keys.size()}); }
+    void EndArray() {
+        const Open open = _open.back();
         _open.pop_back();
-        return true;
+        JsonValue array(JsonValue::value_t::array);
+        auto& elements = array.get_ref<JsonValue::array_t&>();
+        elements.reserve(_values.size() - open.values);
+        for (std::size_t i = open.values; i < _values.size(); ++i) {
+            elements.push_back(std::move(_values[i]));
+        }
+        _values.resize(open.values);
+        _values.push_back(std::move(array));
     }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const JsonValue::exception& error) {
-        throw JsonParseError(error.what());
-    }
+
+    JsonValue TakeDocument() { return std::move(_values.front()); }
 
 private:
-    template <typename Value>
-    JsonValue* Add(Value&& value) {
-        if (_open.empty()) {
-            _root = JsonValue(std::forward<Value>(value));
-            return &_root;
+    struct Open {
+        std::size_t values;
+        std::size_t keys;
+    };
+
+    static JsonValue* FindMember(JsonValue::object_t& members, const std::string& key) {
+        for (auto& [name, value] : members) {
+            if (name == key) {
+                return &value;
+            }
         }
-        JsonValue& container = *_open.back();
-        if (container.is_array()) {
-            container.emplace_back(std::forward<Value>(value));
-            return &container.back();
-        }
-        *_member = JsonValue(std::forward<Value>(value));
-        return _member;
+        return nullptr;
     }
 
-    bool Open(JsonValue::value_t kind) {
-        if (_open.size() >= MaxDepth) {
-            throw JsonParseError("JSON nested deeper than " + std::to_string(MaxDepth) +
-                                 " levels.");
-        }
-        _open.push_back(Add(kind));
-        return true;
-    }
-
-    JsonValue& _root;
-    std::vector<JsonValue*> _open;  // the arrays and objects not yet closed
-    JsonValue* _member = nullptr;   // where the value of the last key goes
+    std::vector<JsonValue> _values;  // the values of the open containers, in order
+    std::vector<std::string> _keys;  // the keys of the open objects, in order
+    std::vector<Open> _open;         // where each open container's values start
 };
 
 }  // namespace
 
+void ThrowSyntaxError(std::size_t offset, std::string_view what) {
+    throw JsonParseError("Invalid JSON at byte " + std::to_string(offset) + ": " +
+                         std::string(what) + ".");
+}
+
 JsonValue ParseJson(std::string_view text) {
-    JsonValue root;
-    DocumentBuilder builder(root);
-    try {
-        JsonValue::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const JsonValue::exception& error) {
-        throw JsonParseError(error.what());
-    }
-    return root;
+    DocumentBuilder builder;
+    JsonParser(text, builder).Parse();
+    return builder.TakeDocument();
 }
 
 }  // namespace vt::json

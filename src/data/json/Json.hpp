@@ -5,7 +5,7 @@
 // for which types have one and JsonErrors.hpp for the failures of a read.
 //
 // Documents nest at most `MaxDepth` arrays and objects; deeper text is a parse
-// error, so a hostile file cannot exhaust the stack of any reader.
+// error (JsonParser.hpp says what else is).
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +17,9 @@
 #include "data/json/JsonBasicForms.hpp"
 #include "data/json/JsonCollectionForms.hpp"
 #include "data/json/JsonForm.hpp"
+#include "data/json/JsonParser.hpp"
 
 namespace vt::json {
-
-inline constexpr std::size_t MaxDepth = 99;
 
 template <HasJsonForm T>
 std::string EncodeText(const T& value) {

@@ -1,60 +1,43 @@
 #include "data/json/JsonPretty.hpp"
 
-#include <cmath>
 #include <cstddef>
 
 #include "data/json/Json.hpp"
+#include "data/json/JsonParser.hpp"
+#include "data/json/JsonWriter.hpp"
 
 namespace vt::json {
 namespace {
 
 // Writes the indented form while the parser walks the text, so members given
-// twice and the order of the text stay exactly as they were.
+// twice and the order of the text stay exactly as they were. Every number the
+// parser hands on is finite.
 class PrettyPrinter {
 public:
-    using String = JsonValue::string_t;
-
-    bool null() {
+    void Null() {
         BeforeValue();
         _out += "null";
-        return true;
     }
-    bool boolean(bool value) {
+    void Bool(bool value) {
         BeforeValue();
         _out += value ? "true" : "false";
-        return true;
     }
-    bool number_integer(JsonValue::number_integer_t value) {
-        return Number(static_cast<double>(value));
-    }
-    bool number_unsigned(JsonValue::number_unsigned_t value) {
-        return Number(static_cast<double>(value));
-    }
-    bool number_float(JsonValue::number_float_t value, const String& /*text*/) {
-        return Number(value);
-    }
-    bool string(String& value) {
+    void Integer(std::int64_t value) { Number(static_cast<double>(value)); }
+    void Unsigned(std::uint64_t value) { Number(static_cast<double>(value)); }
+    void Float(double value, std::string_view /*text*/) { Number(value); }
+    void String(std::string_view value) {
         BeforeValue();
         JsonWriter::AppendString(_out, value);
-        return true;
     }
-    bool binary(JsonValue::binary_t& /*value*/) {
-        throw JsonParseError("Binary values have no JSON text.");
-    }
-    bool start_object(std::size_t /*size*/) { return Open('{'); }
-    bool key(String& key) {
+    void Key(std::string_view key) {
         Separate();
         JsonWriter::AppendString(_out, key);
         _out += ": ";
-        return true;
     }
-    bool end_object() { return Close('}'); }
-    bool start_array(std::size_t /*size*/) { return Open('['); }
-    bool end_array() { return Close(']'); }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const JsonValue::exception& error) {
-        throw JsonParseError(error.what());
-    }
+    void StartObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void StartArray() { Open('['); }
+    void EndArray() { Close(']'); }
 
     std::string TakeText() { return std::move(_out); }
 
@@ -79,33 +62,23 @@ private:
         }
     }
 
-    bool Number(double value) {
-        if (!std::isfinite(value)) {
-            throw JsonParseError("A number beyond the range of a double.");
-        }
+    void Number(double value) {
         BeforeValue();
         JsonWriter::AppendDouble(_out, value);
-        return true;
     }
 
-    bool Open(char bracket) {
+    void Open(char bracket) {
         BeforeValue();
-        if (_levels.size() >= MaxDepth) {
-            throw JsonParseError("JSON nested deeper than " + std::to_string(MaxDepth) +
-                                 " levels.");
-        }
         _out += bracket;
         _levels.push_back({bracket == '[', true});
-        return true;
     }
 
-    bool Close(char bracket) {
+    void Close(char bracket) {
         const bool empty = _levels.back().empty;
         _levels.pop_back();
         _out += empty ? "\n\n" : "\n";
         _out.append(_levels.size() * 2, ' ');
         _out += bracket;
-        return true;
     }
 
     std::string _out;
@@ -116,11 +89,7 @@ private:
 
 std::string PrettyText(std::string_view json) {
     PrettyPrinter printer;
-    try {
-        JsonValue::sax_parse(json.begin(), json.end(), &printer);
-    } catch (const JsonValue::exception& error) {
-        throw JsonParseError(error.what());
-    }
+    JsonParser(json, printer).Parse();
     return printer.TakeText();
 }
 

@@ -5,47 +5,13 @@
 #include <cstddef>
 
 #include "data/json/JsonErrors.hpp"
+#include "data/json/Utf8.hpp"
 
 namespace vt::json {
 namespace {
 
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 constexpr char HexDigits[] = "0123456789abcdef";
-
-// The length of the well-formed UTF-8 sequence at the start of `bytes`, or 0 when
-// it is ill-formed; then `invalid` is the length of its maximal ill-formed prefix,
-// which is replaced by one U+FFFD as Unicode recommends.
-std::size_t SequenceLength(std::string_view bytes, std::size_t& invalid) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        invalid = 1;
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        // Only the second byte has a narrowed range; the rest are plain continuations.
-        const unsigned char min = i == 1 ? low : 0x80;
-        const unsigned char max = i == 1 ? high : 0xBF;
-        if (i >= bytes.size() || byte(i) < min || byte(i) > max) {
-            invalid = i;
-            return 0;
-        }
-    }
-    return length;
-}
 
 }  // namespace
 
@@ -71,7 +37,7 @@ void JsonWriter::AppendString(std::string& out, std::string_view text) {
         }
         if (c >= 0x80) {
             std::size_t invalid = 0;
-            if (const std::size_t length = SequenceLength(text.substr(i), invalid)) {
+            if (const std::size_t length = Utf8SequenceLength(text.substr(i), invalid)) {
                 i += length;
                 continue;
             }
