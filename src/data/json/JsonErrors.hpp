@@ -46,6 +46,13 @@ public:
     using JsonError::JsonError;
 };
 
+// A value of a type that has no JSON form at run time (the picture of a month
+// sprite): nothing is written or read.
+class JsonNoFormError : public JsonError {
+public:
+    using JsonError::JsonError;
+};
+
 // An enumeration text that is neither a member name nor the decimal value of a
 // member, for example an event of an older build.
 class JsonUndefinedNameError : public std::invalid_argument {
