@@ -2,8 +2,7 @@
 // The first item of a stream as a task, so a flow can await "the next time this
 // happens" in line with its other waits:
 //
-//     const GameDate next = co_await rx::FirstAsync(time.DateReactiveProperty().AsObservable()
-//                                                       .Skip(1), token);
+//     const auto tomorrow = co_await rx::FirstAsync(date.AsObservable().Skip(1), token);
 //
 // The stream is subscribed at once (tasks start eagerly), and the subscription
 // ends as soon as the task has its answer:

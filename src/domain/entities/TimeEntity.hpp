@@ -22,6 +22,7 @@
 // Both properties hand a new subscriber the current value first, then only
 // changes. Main thread only.
 
+#include <chrono>
 #include <cstdint>
 
 #include "di/Lifecycle.hpp"

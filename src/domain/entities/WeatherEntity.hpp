@@ -14,6 +14,7 @@
 // The draws come from an injected random source, so tests and reproducible runs
 // get the same weather every time. Main thread only.
 
+#include <cstdint>
 #include <memory>
 
 #include "domain/GameDate.hpp"
