@@ -5,26 +5,17 @@
 
 namespace vt::fakes {
 
-float FakeRandomSource::Value() {
-    ValueCalls.Record();
-    if (Values.empty()) {
-        return FallbackValue;
+std::int32_t FakeRandomSource::Range(std::int32_t minInclusive, std::int32_t maxExclusive) {
+    RangeCalls.Record(minInclusive, maxExclusive);
+    if (Draws.empty() || maxExclusive <= minInclusive) {
+        return minInclusive;
     }
-    const float value = Values.front();
-    Values.pop_front();
-    return value;
-}
-
-std::int32_t FakeRandomSource::Range(std::int32_t min, std::int32_t maxExclusive) {
-    RangeCalls.Record(min, maxExclusive);
-    if (Ranges.empty() || maxExclusive <= min) {
-        return min;
-    }
-    const std::int32_t value = Ranges.front();
-    Ranges.pop_front();
-    if (value < min || value >= maxExclusive) {
+    const std::int32_t value = Draws.front();
+    Draws.pop_front();
+    if (value < minInclusive || value >= maxExclusive) {
         throw std::logic_error("queued draw " + std::to_string(value) + " is outside [" +
-                               std::to_string(min) + ", " + std::to_string(maxExclusive) + ")");
+                               std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) +
+                               ")");
     }
     return value;
 }

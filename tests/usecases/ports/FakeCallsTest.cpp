@@ -73,14 +73,13 @@ TEST(FakeSettingsStore, AnswersTheDefaultForMissingOrMistypedValues) {
 
 TEST(FakeRandomSource, DrawsWhatTheTestQueued) {
     fakes::FakeRandomSource random;
-    random.Values = {0.3f};
-    random.Ranges = {9};
-    EXPECT_FLOAT_EQ(random.Value(), 0.3f);
-    EXPECT_FLOAT_EQ(random.Value(), 1.0f);  // nothing queued: no chance comes true
+    random.Draws = {2, 9};
+    EXPECT_EQ(random.Range(0, 10), 2);
     EXPECT_EQ(random.Range(0, 10), 9);
-    EXPECT_EQ(random.Range(0, 10), 0);
-    random.Ranges = {10};
+    EXPECT_EQ(random.Range(0, 10), 0);  // nothing queued: the lowest value
+    random.Draws = {10};
     EXPECT_THROW(random.Range(0, 10), std::logic_error);
+    EXPECT_EQ(random.RangeCalls.Count(), 4u);
 }
 
 TEST(FakeEventConditionRepository, FailsForAKeyWithoutARowAndFillsEveryInterest) {
