@@ -4,37 +4,84 @@
 #include <cmath>
 #include <utility>
 
+#include "tasks/ExceptionLog.hpp"
+
 namespace vt::tasks {
+namespace {
 
-void FrameScheduler::Post(FramePhase phase, Callback callback) {
-    _posted[static_cast<int>(phase)].push_back(std::move(callback));
-}
+// Heap order for std::push_heap and friends: the entry that runs later sorts lower.
+struct RunsLater {
+    template <typename Entry>
+    bool operator()(const Entry& a, const Entry& b) const {
+        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+    }
+};
 
-FrameScheduler::TimerId FrameScheduler::ScheduleAt(Duration due, TimeKind kind,
-                                                   Callback callback) {
-    const TimerId id = _nextTimerId++;
-    _timerCallbacks.emplace(id, std::move(callback));
-    (kind == TimeKind::Scaled ? _scaledTimers : _unscaledTimers).push(Timer{due, id});
+// Below this many cancelled entries a heap is never compacted: rebuilding it
+// would cost more than skipping the few stale entries when they come due.
+constexpr std::size_t MinStaleForCompaction = 64;
+
+}  // namespace
+
+FrameScheduler::PostId FrameScheduler::Post(FramePhase phase, Callback callback) {
+    const PostId id = _posts.Add(std::move(callback));
+    _postQueues[static_cast<int>(phase)].pending.push_back(id);
     return id;
 }
 
-bool FrameScheduler::CancelTimer(TimerId id) { return _timerCallbacks.erase(id) > 0; }
+// The id stays in its queue until the phase runs and is skipped there: at most
+// one frame of a few bytes.
+bool FrameScheduler::CancelPost(PostId id) {
+    return _posts.Remove(id);
+}
 
-std::size_t FrameScheduler::PendingTimerCount() const { return _timerCallbacks.size(); }
+FrameScheduler::TimerId FrameScheduler::ScheduleAt(Duration due, TimeKind kind, Callback callback) {
+    const TimerId id = _timers.Add(TimerSlot{std::move(callback), kind});
+    const TimerEntry entry{due, _nextTimerSequence++, id};
+    if (_inUpdate) {
+        _timersFromUpdate.emplace_back(kind, entry);
+        return id;
+    }
+    auto& entries = Heap(kind).entries;
+    entries.push_back(entry);
+    std::push_heap(entries.begin(), entries.end(), RunsLater{});
+    return id;
+}
+
+bool FrameScheduler::CancelTimer(TimerId id) {
+    const TimerSlot* slot = _timers.Find(id);
+    if (slot == nullptr) {
+        return false;
+    }
+    TimerHeap& heap = Heap(slot->kind);
+    _timers.Remove(id);
+    ++heap.stale;
+    CompactIfStale(heap);  // safe inside a timer run, which re-reads the heap's top
+    return true;
+}
+
+// A long delay that is cancelled early (a flow ended by a scene change) would
+// otherwise sit in the heap until its due time; when cancelled entries are the
+// majority, the heap is rebuilt from the live ones.
+void FrameScheduler::CompactIfStale(TimerHeap& heap) {
+    if (heap.stale < MinStaleForCompaction || heap.stale * 2 < heap.entries.size()) {
+        return;
+    }
+    std::erase_if(heap.entries,
+                  [this](const TimerEntry& entry) { return _timers.Find(entry.id) == nullptr; });
+    std::make_heap(heap.entries.begin(), heap.entries.end(), RunsLater{});
+    heap.stale = 0;
+}
 
 FrameScheduler::PollerId FrameScheduler::AddPoller(std::function<bool()> poll) {
-    const PollerId id = _nextPollerId++;
-    _pollers.push_back(std::make_shared<Poller>(Poller{id, std::move(poll)}));
+    const PollerId id = _pollers.Add(std::move(poll));
+    _pollerOrder.push_back(id);
     return id;
 }
 
 void FrameScheduler::RemovePoller(PollerId id) {
-    for (auto& poller : _pollers) {
-        if (poller->id == id && poller->active) {
-            poller->active = false;
-            _pollersRemoved = true;
-            return;
-        }
+    if (_pollers.Remove(id)) {
+        _pollersRemoved = true;
     }
 }
 
@@ -44,7 +91,8 @@ void FrameScheduler::BeginFrame(Duration unscaledDelta) {
     }
     // Scaled time keeps the sub-microsecond remainder so that a scale such as
     // 1/3 does not drift over a long session.
-    const double scaled = static_cast<double>(unscaledDelta.count()) * _timeScale + _scaledRemainder;
+    const double scaled =
+        static_cast<double>(unscaledDelta.count()) * _timeScale + _scaledRemainder;
     const double whole = std::floor(scaled);
     _scaledRemainder = scaled - whole;
     _deltaTime = Duration{static_cast<Duration::rep>(whole)};
@@ -55,16 +103,34 @@ void FrameScheduler::BeginFrame(Duration unscaledDelta) {
 }
 
 void FrameScheduler::RunUpdate() {
+    // What stands at the start of the phase runs in it; whatever is registered
+    // from here on, by the main-thread work included, waits for the next frame.
+    const std::size_t pollerCount = _pollerOrder.size();
+    PostQueue& queue = _postQueues[static_cast<int>(FramePhase::Update)];
+    queue.running.swap(queue.pending);
+    _inUpdate = true;
+
     _mainThread.Drain();
-    RunPosted(FramePhase::Update);
-    RunPollers();
-    RunDueTimers(_scaledTimers, _time);
-    RunDueTimers(_unscaledTimers, _unscaledTime);
+    RunPosted(queue);
+    RunPollers(pollerCount);
+    RunDueTimers(TimeKind::Scaled);
+    RunDueTimers(TimeKind::Unscaled);
+
+    _inUpdate = false;
+    MergeTimersFromUpdate();
 }
 
-void FrameScheduler::RunLateUpdate() { RunPosted(FramePhase::LateUpdate); }
+void FrameScheduler::RunLateUpdate() {
+    PostQueue& queue = _postQueues[static_cast<int>(FramePhase::LateUpdate)];
+    queue.running.swap(queue.pending);
+    RunPosted(queue);
+}
 
-void FrameScheduler::RunEndOfFrame() { RunPosted(FramePhase::EndOfFrame); }
+void FrameScheduler::RunEndOfFrame() {
+    PostQueue& queue = _postQueues[static_cast<int>(FramePhase::EndOfFrame)];
+    queue.running.swap(queue.pending);
+    RunPosted(queue);
+}
 
 void FrameScheduler::RunFrame(Duration unscaledDelta) {
     BeginFrame(unscaledDelta);
@@ -73,61 +139,72 @@ void FrameScheduler::RunFrame(Duration unscaledDelta) {
     RunEndOfFrame();
 }
 
-void FrameScheduler::RunPosted(FramePhase phase) {
-    auto& posted = _posted[static_cast<int>(phase)];
-    if (posted.empty()) {
-        return;
+void FrameScheduler::RunPosted(PostQueue& queue) {
+    // Work posted meanwhile goes to `pending`, never into the list being run.
+    for (const PostId id : queue.running) {
+        if (auto callback = _posts.Take(id)) {
+            detail::RunLogged(*callback, "Frame work");
+        }
     }
-    std::vector<Callback> running;
-    running.swap(posted);
-    for (Callback& callback : running) {
-        callback();
-    }
+    queue.running.clear();
 }
 
-void FrameScheduler::RunPollers() {
-    // Only the pollers present when the run starts are called; a poller's own
-    // continuation may add or remove pollers.
-    const std::size_t count = _pollers.size();
+void FrameScheduler::RunPollers(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Poller> poller = _pollers[i];
-        if (!poller->active) {
+        const PollerId id = _pollerOrder[i];
+        std::function<bool()>* stored = _pollers.Find(id);
+        if (stored == nullptr) {
             continue;
         }
-        if (poller->poll()) {
-            poller->active = false;
-            _pollersRemoved = true;
+        // The poll runs from a local: it may add pollers (moving the table) or
+        // remove itself while it runs.
+        std::function<bool()> poll = std::move(*stored);
+        bool done = true;
+        try {
+            done = poll();
+        } catch (...) {
+            detail::LogException(std::current_exception(), "A frame poller");
+        }
+        if (done) {
+            RemovePoller(id);
+        } else if (std::function<bool()>* again = _pollers.Find(id)) {
+            *again = std::move(poll);
         }
     }
     if (_pollersRemoved) {
-        std::erase_if(_pollers, [](const auto& poller) { return !poller->active; });
+        std::erase_if(_pollerOrder, [this](PollerId id) { return _pollers.Find(id) == nullptr; });
         _pollersRemoved = false;
     }
 }
 
-void FrameScheduler::RunDueTimers(TimerHeap& heap, Duration now) {
-    // Timers scheduled from inside a timer get ids at or after this one and wait
-    // for the next frame, so a zero delay cannot spin within one frame.
-    const TimerId firstLate = _nextTimerId;
-    std::vector<Timer> late;
-    while (!heap.empty() && heap.top().due <= now) {
-        const Timer timer = heap.top();
-        heap.pop();
-        if (timer.id >= firstLate) {
-            late.push_back(timer);
+void FrameScheduler::RunDueTimers(TimeKind kind) {
+    TimerHeap& heap = Heap(kind);
+    const Duration now = Now(kind);
+    while (!heap.entries.empty() && heap.entries.front().due <= now) {
+        std::pop_heap(heap.entries.begin(), heap.entries.end(), RunsLater{});
+        const TimerId id = heap.entries.back().id;
+        heap.entries.pop_back();
+        if (auto timer = _timers.Take(id)) {
+            detail::RunLogged(timer->callback, "A timer");
+        } else if (heap.stale > 0) {
+            --heap.stale;  // cancelled
+        }
+    }
+}
+
+void FrameScheduler::MergeTimersFromUpdate() {
+    for (const auto& [kind, entry] : _timersFromUpdate) {
+        TimerHeap& heap = Heap(kind);
+        if (_timers.Find(entry.id) == nullptr) {
+            heap.stale -= heap.stale > 0 ? 1 : 0;  // cancelled before it joined
             continue;
         }
-        auto found = _timerCallbacks.find(timer.id);
-        if (found == _timerCallbacks.end()) {
-            continue;  // cancelled
-        }
-        Callback callback = std::move(found->second);
-        _timerCallbacks.erase(found);
-        callback();
+        heap.entries.push_back(entry);
+        std::push_heap(heap.entries.begin(), heap.entries.end(), RunsLater{});
     }
-    for (const Timer& timer : late) {
-        heap.push(timer);
-    }
+    _timersFromUpdate.clear();
+    CompactIfStale(_scaledTimers);
+    CompactIfStale(_unscaledTimers);
 }
 
 void RealFrameScheduler::BeginMeasuredFrame() {

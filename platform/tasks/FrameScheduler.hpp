@@ -10,16 +10,23 @@
 // Time never comes from the wall clock directly: the real scheduler measures the
 // steady clock between frames, the manual one (tests) is stepped by hand, and
 // every timer, delay and wait fires exactly as it would in play.
+//
+// Anything registered during a phase (work, a timer, a poller) first runs in a
+// later run of that phase, so a zero delay or a condition that is already true
+// can never spin inside one frame. A callback that throws is logged and the
+// frame goes on with the others.
+//
+// A coroutine waiting on the scheduler is resumed only by it: a flow still
+// waiting when the scheduler is destroyed is never resumed. Cancel such flows
+// (their CancellationToken) before shutting the loop down.
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <queue>
-#include <unordered_map>
 #include <vector>
 
 #include "tasks/MainThreadQueue.hpp"
+#include "tasks/SlotTable.hpp"
 
 namespace vt::tasks {
 
@@ -36,6 +43,7 @@ public:
     using Callback = std::function<void()>;
     using TimerId = std::uint64_t;
     using PollerId = std::uint64_t;
+    using PostId = std::uint64_t;
 
     FrameScheduler() = default;
     virtual ~FrameScheduler() = default;
@@ -48,33 +56,41 @@ public:
     Duration UnscaledTime() const { return _unscaledTime; }
     Duration DeltaTime() const { return _deltaTime; }
     Duration UnscaledDeltaTime() const { return _unscaledDeltaTime; }
-    Duration Now(TimeKind kind) const {
-        return kind == TimeKind::Scaled ? _time : _unscaledTime;
-    }
+    Duration Now(TimeKind kind) const { return kind == TimeKind::Scaled ? _time : _unscaledTime; }
     double TimeScale() const { return _timeScale; }
     // A scale of 0 stops scaled time; negative scales count as 0.
     void SetTimeScale(double scale) { _timeScale = scale < 0 ? 0 : scale; }
     std::int64_t FrameCount() const { return _frameCount; }
 
     // --- work ------------------------------------------------------------------
-    // Runs once at the next run of the phase. Work posted to a phase while that
-    // phase runs waits for the next frame's run of it.
-    void Post(FramePhase phase, Callback callback);
+    // Runs once at the next run of the phase, in posting order. Work posted to a
+    // phase while that phase runs waits for the next frame's run of it.
+    PostId Post(FramePhase phase, Callback callback);
+    // False when the work already ran or was cancelled.
+    bool CancelPost(PostId id);
 
     // Runs once in the update phase of the first frame whose time (of that kind)
     // is at or after `due`. Timers due in one frame run in due order, ties in
-    // scheduling order; a timer scheduled while timers run waits for the next frame.
+    // scheduling order; a timer scheduled during an update phase waits at least
+    // for the next frame.
     TimerId ScheduleAt(Duration due, TimeKind kind, Callback callback);
     TimerId ScheduleAfter(Duration delay, TimeKind kind, Callback callback) {
         return ScheduleAt(Now(kind) + delay, kind, std::move(callback));
     }
     // False when the timer already ran or was cancelled.
     bool CancelTimer(TimerId id);
-    std::size_t PendingTimerCount() const;
+    std::size_t PendingTimerCount() const { return _timers.Size(); }
+    // Entries held in the timer heaps, cancelled ones not yet dropped included
+    // (diagnostics and tests of the heap compaction).
+    std::size_t TimerHeapSize() const {
+        return _scaledTimers.entries.size() + _unscaledTimers.entries.size() +
+               _timersFromUpdate.size();
+    }
 
     // Called once per frame in the update phase, in the order they were added,
-    // until it returns true. A poller added while pollers run is first called in
-    // the next frame; one removed is not called again, even later in the same run.
+    // until it returns true (or throws). A poller added during an update phase
+    // is first called in the next frame; one removed is not called again, even
+    // later in the same run.
     PollerId AddPoller(std::function<bool()> poll);
     void RemovePoller(PollerId id);
 
@@ -89,25 +105,34 @@ public:
     void RunFrame(Duration unscaledDelta);
 
 private:
-    struct Timer {
+    struct TimerEntry {
         Duration due;
+        std::uint64_t sequence;
         TimerId id;
-        // Min-heap order: earliest due first, then the earliest scheduled.
-        bool operator>(const Timer& other) const {
-            return due != other.due ? due > other.due : id > other.id;
-        }
     };
-    using TimerHeap = std::priority_queue<Timer, std::vector<Timer>, std::greater<>>;
-
-    struct Poller {
-        PollerId id;
-        std::function<bool()> poll;
-        bool active = true;
+    struct TimerSlot {
+        Callback callback;
+        TimeKind kind = TimeKind::Scaled;
+    };
+    // A min-heap on (due, sequence). Cancelled timers stay in it as stale
+    // entries until they are popped or the heap is compacted.
+    struct TimerHeap {
+        std::vector<TimerEntry> entries;
+        std::size_t stale = 0;
+    };
+    struct PostQueue {
+        std::vector<PostId> pending;
+        std::vector<PostId> running;
     };
 
-    void RunPosted(FramePhase phase);
-    void RunPollers();
-    void RunDueTimers(TimerHeap& heap, Duration now);
+    TimerHeap& Heap(TimeKind kind) {
+        return kind == TimeKind::Scaled ? _scaledTimers : _unscaledTimers;
+    }
+    void RunPosted(PostQueue& queue);
+    void RunPollers(std::size_t count);
+    void RunDueTimers(TimeKind kind);
+    void MergeTimersFromUpdate();
+    void CompactIfStale(TimerHeap& heap);
 
     Duration _time{0};
     Duration _unscaledTime{0};
@@ -117,16 +142,20 @@ private:
     double _scaledRemainder = 0.0;
     std::int64_t _frameCount = 0;
 
-    std::vector<Callback> _posted[3];
-    std::vector<Callback> _running;
+    detail::SlotTable<Callback> _posts;
+    PostQueue _postQueues[3];
 
+    detail::SlotTable<TimerSlot> _timers;
     TimerHeap _scaledTimers;
     TimerHeap _unscaledTimers;
-    std::unordered_map<TimerId, Callback> _timerCallbacks;
-    TimerId _nextTimerId = 1;
+    // Timers scheduled during an update phase cannot run in it; they join their
+    // heap when the phase ends, which spares a re-armed delay two heap operations.
+    std::vector<std::pair<TimeKind, TimerEntry>> _timersFromUpdate;
+    std::uint64_t _nextTimerSequence = 1;
+    bool _inUpdate = false;
 
-    std::vector<std::shared_ptr<Poller>> _pollers;
-    PollerId _nextPollerId = 1;
+    detail::SlotTable<std::function<bool()>> _pollers;
+    std::vector<PollerId> _pollerOrder;
     bool _pollersRemoved = false;
 
     MainThreadQueue _mainThread;

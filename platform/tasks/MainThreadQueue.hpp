@@ -3,6 +3,7 @@
 // drains it at the start of every update phase, so an advert SDK callback or an
 // HTTP completion never touches game state off the main thread.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -17,7 +18,8 @@ public:
     void Post(Work work);
 
     // Runs everything posted before the call, in posting order. Work posted while
-    // draining waits for the next drain. Main thread only.
+    // draining waits for the next drain; work that throws is logged and the rest
+    // still runs. Main thread only.
     void Drain();
 
     bool Empty() const;
@@ -26,6 +28,8 @@ private:
     mutable std::mutex _mutex;
     std::vector<Work> _pending;
     std::vector<Work> _running;
+    // Lets the frame skip the lock when nothing was posted, the usual case.
+    std::atomic<bool> _hasPending{false};
 };
 
 }  // namespace vt::tasks
