@@ -86,6 +86,7 @@ const std::string& LocalizeManager::GetTextOnce(LocalizeKey key) {
 
 void LocalizeManager::ChangeLanguage(Language language) {
     _language = language;
+    _change.OnNext(language);
 }
 
 const std::map<LocalizeKey, LocalizeManager::LanguageTexts>& LocalizeManager::LocalizeData() {

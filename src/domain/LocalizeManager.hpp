@@ -35,6 +35,7 @@
 #include "domain/Enumerations.hpp"
 #include "domain/ITextResourceReader.hpp"
 #include "domain/LocalizeKey.hpp"
+#include "rx/Subject.hpp"
 
 namespace vt {
 
@@ -66,9 +67,14 @@ public:
     // is read this way.
     const std::string& GetTextOnce(LocalizeKey key);
 
-    // Makes the language current. Texts handed out earlier keep their language;
-    // callers fetch them again.
+    // Makes the language current and publishes it on `Change`, also when it was
+    // already current. Texts handed out earlier keep their language; callers
+    // fetch them again.
     void ChangeLanguage(Language language);
+
+    // The language made current by each `ChangeLanguage`, as it happens; nothing
+    // is replayed to a new subscriber (read `CurrentLanguage()` for that).
+    rx::Observable<Language> Change() const { return _change.AsObservable(); }
 
     Language CurrentLanguage() const { return _language; }
     bool IsJapanese() const { return _language == Language::Japanese; }
@@ -110,6 +116,7 @@ private:
     std::map<LocalizeKey, LanguageTexts> _data;
     std::map<LocalizeKey, std::string> _fixedTexts;
     std::set<LocalizeKey> _warnedKeys;
+    rx::Subject<Language> _change;
 };
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "domain/ITextResourceReader.hpp"
 #include "domain/LocalizeManager.hpp"
@@ -145,6 +146,22 @@ TEST(LocalizeManager, FillsIndexedAndSinglePlaceholders) {
     }
     LocalizeManager table(Resource("Key,Japanese\nInputName,${value0}/${value1}"));
     EXPECT_EQ(table.GetText(LocalizeKey::InputName, {"3", "12"}), "3/12");
+}
+
+TEST(LocalizeManager, EveryLanguageChangeIsPublishedAndNothingIsReplayed) {
+    LocalizeManager table(Resource("Key,Japanese,English\nOk,はい,OK"));
+    std::vector<Language> heard;
+    auto subscription = table.Change().Subscribe([&](const Language& language) {
+        // Published after the change: the new language's texts are ready to read.
+        EXPECT_EQ(table.CurrentLanguage(), language);
+        heard.push_back(language);
+    });
+    EXPECT_TRUE(heard.empty());
+    table.ChangeLanguage(Language::English);
+    table.ChangeLanguage(Language::English);
+    table.ChangeLanguage(Language::Japanese);
+    EXPECT_EQ(heard,
+              (std::vector<Language>{Language::English, Language::English, Language::Japanese}));
 }
 
 TEST(LocalizeManager, GetTextOnceKeepsTheLanguageOfTheFirstAsk) {

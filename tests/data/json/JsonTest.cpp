@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/json/Json.hpp"
+#include "domain/Enumerations.hpp"
+
+namespace vt::json {
+namespace {
+
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(Json, BytesAndTextCarryTheSameCompactUtf8) {
+    const std::map<std::string, std::vector<std::string>> value = {{"名前", {"睦月", "a b"}}};
+    const std::string text = EncodeText(value);
+    EXPECT_EQ(text, "{\"名前\":[\"睦月\",\"a b\"]}");
+    const std::vector<std::uint8_t> bytes = EncodeBytes(value);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text);
+    EXPECT_EQ((DecodeBytes<std::map<std::string, std::vector<std::string>>>(bytes)), value);
+}
+
+TEST(Json, BrokenTextIsAParseError) {
+    for (const char* text : {"", "   ", "[1,", R"({"a":1,})", "[1] [2]", "'a'", "[01]", "[1,]",
+                             "{\"a\" 1}", "\"\xC0\x80\"", "// note\n1", "\"tab\there\""}) {
+        EXPECT_THROW(DecodeText<std::vector<std::int32_t>>(text), JsonParseError) << text;
+    }
+}
+
+TEST(Json, NestingIsLimited) {
+    using Deep = std::vector<std::vector<std::vector<std::int32_t>>>;
+    EXPECT_NO_THROW(ParseJson(Nested(MaxDepth)));
+    EXPECT_THROW(ParseJson(Nested(MaxDepth + 1)), JsonParseError);
+    EXPECT_THROW(ParseJson(std::string(100000, '[')), JsonParseError);
+    // Brackets inside strings do not count.
+    EXPECT_EQ(DecodeText<Deep>(R"([[[1]]])").at(0).at(0).at(0), 1);
+    EXPECT_EQ(DecodeText<std::string>("\"" + std::string(200, '[') + "\""), std::string(200, '['));
+}
+
+TEST(Json, AKeyGivenTwiceKeepsItsLaterValue) {
+    const auto value = DecodeText<std::map<std::string, std::int32_t>>(R"({"a":1,"b":2,"a":3})");
+    EXPECT_EQ(value, (std::map<std::string, std::int32_t>{{"a", 3}, {"b", 2}}));
+}
+
+}  // namespace
+}  // namespace vt::json
