@@ -11,8 +11,8 @@
 namespace vt {
 namespace {
 
-// Whether the line holds a JSON string token whose text, as written, is exactly
-// `quoted`'s inside. Tokens are found by their quotes, so a name inside a longer
+// Whether the line holds a JSON string token whose text between its quotes, as
+// written, is exactly `escapedName`. Tokens are found by their quotes, so a name inside a longer
 // string (D_CHUSAN in "D_CHUSAN_P01", a name inside the player's name) does not
 // count, and escaped quotes stay inside their string.
 bool HoldsString(std::string_view line, std::string_view escapedName) {

@@ -13,10 +13,10 @@
 // indented text that hold that name as a whole string, and the comma this leaves
 // before a closing bracket, and reads once more. The repaired text is not
 // written back; the file's owner overwrites it on its next save. A file that
-// still cannot be read is logged (the error, then the path and the content, cut
-// at 4 KB; for a private file neither the content nor error texts that could
-// quote it), set aside as `<name>.corrupt` and
-// answered as no value, so damage costs the player that file and nothing else.
+// still cannot be read is logged (the error, then the path and the content cut
+// at 4 KB; for a private file neither the content nor an error text that could
+// quote it), set aside as `<name>.corrupt` and answered as no value, so damage
+// costs the player that file and nothing else.
 //
 // No value is `std::nullopt` for every type: a file of zero bytes (nothing is
 // logged, the file stays), a file holding the JSON literal null (except for an

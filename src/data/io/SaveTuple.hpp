@@ -25,6 +25,7 @@
 #include <system_error>
 
 #include "data/io/DataBank.hpp"
+#include "data/io/DataFileLayout.hpp"
 #include "data/io/SaveTupleException.hpp"
 #include "domain/EventKey.hpp"
 #include "log/Log.hpp"
@@ -37,7 +38,7 @@ class IDataDirectory;
 
 class SaveTuple {
 public:
-    static constexpr std::string_view Extension = "dat";
+    static constexpr std::string_view Extension = DataFileLayout::Extension;
 
     // The keys the game uses.
     static constexpr std::string_view LanguageKey = "Language";
