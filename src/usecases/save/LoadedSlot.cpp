@@ -1,7 +1,9 @@
 #include "usecases/save/LoadedSlot.hpp"
 
 #include <exception>
+#include <stdexcept>
 
+#include "domain/EnumTraits.hpp"
 #include "log/Log.hpp"
 #include "usecases/ports/repositories/ILoadRepository.hpp"
 
@@ -14,7 +16,15 @@ std::map<CharacterEnum, OverrideSceneInfo> ReadOverrides(
     const std::vector<CharacterEnum>& characters) {
     std::map<CharacterEnum, OverrideSceneInfo> overrides;
     for (const CharacterEnum character : characters) {
-        overrides.emplace(character, repository.LoadCharacterOverride(slot, character));
+        try {
+            overrides.emplace(character, repository.LoadCharacterOverride(slot, character));
+        } catch (const std::out_of_range& error) {
+            // An old or damaged save: the character is not pinned anywhere.
+            log::Warning("Save slot {} has no forced room for {} ({}); none is set", slot,
+                         EnumName(character), error.what());
+            overrides.emplace(character,
+                              OverrideSceneInfo(SceneName::Common, OverrideSceneExpired::Disabled));
+        }
     }
     return overrides;
 }

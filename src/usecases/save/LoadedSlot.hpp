@@ -31,8 +31,9 @@ namespace vt {
 class ILoadRepository;
 
 struct LoadedSlot {
-    // Reads the slot; the overrides of the given characters. Fails as the
-    // repository's readers fail (a slot outside 0 to 5). An in-event slot whose
+    // Reads the slot; the overrides of the given characters, none for one the
+    // slot lacks (with a warning). Fails as the repository's readers fail (a
+    // slot outside 0 to 5). An in-event slot whose
     // saved time cannot be read gets the time of an empty slot, with a warning:
     // the scenario engine's own save then never matches and the event restarts
     // from its beginning with the saved world state.

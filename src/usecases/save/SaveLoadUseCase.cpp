@@ -186,9 +186,12 @@ tasks::Task<> SaveLoadUseCase::StartAsync(std::shared_ptr<SaveLoadUseCase> self)
 tasks::Task<> SaveLoadUseCase::ShowSlotsAsync(std::shared_ptr<SaveLoadUseCase> self,
                                               SlotTable data) {
     // The captions name characters and event titles, which come with the tables.
-    co_await tasks::WaitUntil(self->_scheduler, [repository = self->_characterInfoRepository] {
-        return repository->IsReady();
-    });
+    // The waits' conditions hold plain pointers (the flow keeps their owners
+    // alive): g++ 12 destroys a lambda temporary that owns something twice when
+    // it lives across a suspension.
+    co_await tasks::WaitUntil(
+        self->_scheduler,
+        [repository = self->_characterInfoRepository.get()] { return repository->IsReady(); });
 
     std::vector<std::string> captions;
     captions.reserve(SlotCount);
@@ -258,8 +261,8 @@ tasks::Task<> SaveLoadUseCase::SaveAsync(std::int32_t slot, SceneName baseScene)
                                             : EventSaveData();
     _saveSlotPresenter->SetDataSlot(saveData, slot);
 
-    co_await tasks::WaitUntil(_scheduler,
-                              [repository = _loadRepository] { return repository->IsReady(); });
+    co_await tasks::WaitUntil(
+        _scheduler, [repository = _loadRepository.get()] { return repository->IsReady(); });
     _loadRepository->SetDataSlot(slot, saveData);
 
     // A save in free play writes the empty snapshot, replacing an in-event one
@@ -321,8 +324,8 @@ tasks::Task<> SaveLoadUseCase::RunLoadAsync(std::shared_ptr<SaveLoadUseCase> sel
 }
 
 tasks::Task<> SaveLoadUseCase::LoadAsync(std::int32_t slot) {
-    co_await tasks::WaitUntil(_scheduler,
-                              [repository = _loadRepository] { return repository->IsReady(); });
+    co_await tasks::WaitUntil(
+        _scheduler, [repository = _loadRepository.get()] { return repository->IsReady(); });
 
     std::vector<CharacterEnum> characters;
     for (const auto& [character, entity] : _characterPositionEntities) {
