@@ -14,46 +14,23 @@
 // token. An unfinished task with an already cancelled token fails at once; with
 // a token that can never be cancelled it is simply awaited.
 
-#include <exception>
 #include <type_traits>
 #include <utility>
 
 #include "tasks/Cancellation.hpp"
-#include "tasks/ExceptionLog.hpp"
 #include "tasks/Task.hpp"
 #include "tasks/TaskCompletionSource.hpp"
 #include "tasks/TaskExceptions.hpp"
+#include "tasks/Timeout.hpp"
 
 namespace vt::tasks {
-
-namespace detail {
-
-// Hands the outcome of `task` to `race`; once the wait was given up the outcome
-// reaches nobody, so a failure is logged instead.
-template <typename T>
-Task<> ForwardOutcome(Task<T> task, TaskCompletionSource<T> race) {
-    co_await TaskAccess::Settle(task);
-    auto& promise = TaskAccess::PromiseOf(task);
-    if (promise.error) {
-        promise.observed = true;
-        if (!race.SetException(promise.error)) {
-            LogException(promise.error, "A task whose wait was given up");
-        }
-    } else if constexpr (std::is_void_v<T>) {
-        race.SetResult();
-    } else {
-        race.SetResult(task.Result());
-    }
-}
-
-}  // namespace detail
 
 template <typename T>
 Task<T> WithCancellation(Task<T> task, CancellationToken token) {
     if (!task.IsCompleted() && token.CanBeCanceled()) {
         token.ThrowIfCancellationRequested();
         TaskCompletionSource<T> race;
-        detail::ForwardOutcome(std::move(task), race).Forget();
+        detail::CompleteWhenDone(std::move(task), race, "A task whose wait was given up").Forget();
         const auto registration = token.Register([race]() mutable { race.SetCanceled(); });
         task = race.Task();
         if constexpr (std::is_void_v<T>) {
