@@ -138,12 +138,16 @@ EventWorld::EventWorld(const std::vector<std::string>& loaded, SceneName room)
     _saves = saveController->SaveObservable().Subscribe(
         [this](std::int32_t slot) { savedSlots.push_back(slot); });
 
-    runner = std::make_shared<ExecuteEventUseCase>(
+    runner = MakeRunner();
+    runner->Initialize();
+}
+
+std::shared_ptr<ExecuteEventUseCase> EventWorld::MakeRunner() {
+    return std::make_shared<ExecuteEventUseCase>(
         signalBus, characters, event, hp, player, relationship, saveData, scene, story, systemData,
         time, transit, weather, advData, saveController, titleButtons, characterInfo,
         eventPresenter, replayAds, loading, effects, fades, scenarioTitle, conditions, contents,
         random, scheduler);
-    runner->Initialize();
 }
 
 void EventWorld::WireSignals() {

@@ -111,6 +111,8 @@ public:
     void SetClock(GameDate date, GameTime time);
     // Whether the clock would add a minute on its next tick.
     bool IsPlayRunning() const { return !time->IsPaused(); }
+    // A runner over this world, not yet initialised.
+    std::shared_ptr<ExecuteEventUseCase> MakeRunner();
     // The events recorded on one day.
     const std::vector<EventKey>& DoneOn(std::int32_t month) const;
 

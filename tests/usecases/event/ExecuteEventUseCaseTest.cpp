@@ -78,6 +78,40 @@ std::size_t Fades(const EventWorld& world) {
 
 }  // namespace
 
+TEST(ExecuteEventUseCase, ListensOnlyOnceBothEventTablesAreReady) {
+    EventWorld world;
+    world.runner->Dispose();
+    world.contents->Ready = false;
+    world.conditions->Ready = false;
+    world.contents->Rows[EventKey::D_GOCHISO] = ContentRow(SceneName::Deck, SceneName::Corridor);
+    auto runner = world.MakeRunner();
+    runner->Initialize();
+    world.contents->Ready = true;
+    world.Frames(3);
+    world.story->Ignite(EventKey::D_GOCHISO);
+    EXPECT_TRUE(world.fades->TransitionAsyncCalls.Empty());
+
+    world.conditions->Ready = true;
+    world.Frames(1);
+    world.story->Ignite(EventKey::D_GOCHISO);
+    EXPECT_EQ(world.fades->TransitionAsyncCalls.Count(), 1u);
+    runner->Dispose();
+
+    // Disposed while still waiting: it never listens.
+    world.contents->Ready = false;
+    auto late = world.MakeRunner();
+    late->Initialize();
+    late->Dispose();
+    world.contents->Ready = true;
+    world.Settle();
+    world.eventPresenter->PlayAsyncCalls.Complete();
+    world.Settle();
+    ASSERT_FALSE(world.event->IsExecuting());
+    const std::size_t fades = Fades(world);
+    world.story->Ignite(EventKey::D_GOCHISO);
+    EXPECT_EQ(Fades(world), fades);
+}
+
 TEST(ExecuteEventUseCase, PlaysAnIgnitedEventFromThePauseToTheResume) {
     EventWorld world;
     Records records(world);
@@ -541,8 +575,9 @@ TEST(ExecuteEventUseCase, AnEventUnderWayOutlivesTheDisposalOfItsRunner) {
     EXPECT_TRUE(world.IsPlayRunning());
     EXPECT_TRUE(held.expired());
     // A disposed runner starts nothing.
+    const std::size_t fades = Fades(world);
     world.story->Ignite(EventKey::D_GOCHISO);
-    EXPECT_EQ(world.eventPresenter->PlayAsyncCalls.Count(), 1u);
+    EXPECT_EQ(Fades(world), fades);
 }
 
 TEST(ExecuteEventUseCase, TheReturnToTheTitleResetsTheWorldButNotTheRecordOfAllPlaythroughs) {
