@@ -112,14 +112,15 @@ public:
     void Complete(Value value) requires(!std::is_void_v<Result>) {
         TakeOldest().SetResult(std::move(value));
     }
-    // Completes every waiting call, also those that start while this runs.
+    // Completes every call waiting now; a call started by a resumed flow waits
+    // for the test again (so a flow that retries cannot spin in here).
     void CompleteAll() requires std::is_void_v<Result> {
-        while (!_waiting.empty()) {
+        for (std::size_t waiting = _waiting.size(); waiting > 0; --waiting) {
             Complete();
         }
     }
     void CompleteAll(const Value& value) requires(!std::is_void_v<Result>) {
-        while (!_waiting.empty()) {
+        for (std::size_t waiting = _waiting.size(); waiting > 0; --waiting) {
             Complete(value);
         }
     }

@@ -40,6 +40,24 @@ TEST(TaskCalls, WaitForTheTestUnlessToldToAnswerAtOnce) {
     EXPECT_THROW(calls.Complete("nobody"), std::logic_error);
 }
 
+tasks::Task<> RetryForEver(fakes::TaskCalls<void>& calls, int& rounds) {
+    for (;;) {
+        co_await calls.Invoke();
+        ++rounds;
+    }
+}
+
+// A flow that waits again as soon as it resumes (a retry loop) must not keep
+// `CompleteAll` going for ever.
+TEST(TaskCalls, CompleteAllLeavesTheCallsThatResumedFlowsStart) {
+    int rounds = 0;
+    fakes::TaskCalls<void> calls;
+    tasks::Task<> retrying = RetryForEver(calls, rounds);
+    calls.CompleteAll();
+    EXPECT_EQ(rounds, 1);
+    EXPECT_EQ(calls.WaitingCount(), 1u);
+}
+
 TEST(TaskCalls, ACallStillWaitingWhenTheFakeGoesIsCancelled) {
     tasks::Task<> orphan;
     {
