@@ -21,6 +21,7 @@
 #include "log/Log.hpp"
 #include "tasks/Awaiters.hpp"
 #include "tasks/TaskExceptions.hpp"
+#include "tasks/WithCancellation.hpp"
 #include "usecases/ports/commands/ICommandTarget.hpp"
 #include "usecases/ports/controllers/ILoadController.hpp"
 #include "usecases/ports/controllers/ISaveController.hpp"
@@ -41,7 +42,6 @@
 #include "usecases/save/LoadFailureGuard.hpp"
 #include "usecases/save/LoadedSlot.hpp"
 #include "usecases/save/SavingDialog.hpp"
-#include "usecases/save/WithCancellation.hpp"
 
 namespace vt {
 
@@ -522,7 +522,7 @@ tasks::Task<> SaveLoadUseCase::LoadEventAsync(const LoadedSlot& slot, LoadProgre
 
     bool cancelled = false;
     try {
-        co_await WithCancellation(_eventPresenter->ScenarioWaitingAsync(), token);
+        co_await tasks::WithCancellation(_eventPresenter->ScenarioWaitingAsync(), token);
     } catch (const tasks::OperationCanceledException&) {
         if (!token.IsCancellationRequested()) {
             throw;
