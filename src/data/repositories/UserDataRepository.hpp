@@ -28,7 +28,9 @@
 // Both streams are plain event streams: a subscriber must subscribe before the
 // fetch publishes.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "rx/Subject.hpp"
 #include "usecases/ports/repositories/IUserDataRepository.hpp"
