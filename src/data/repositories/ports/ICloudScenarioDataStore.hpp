@@ -1,8 +1,12 @@
 #pragma once
 // The cloud copies of the scenario parameter bytes, one per save slot.
+//
+// A read that fails is "unavailable", not "empty": it answers no value, so that
+// nobody writes six empty parameter tables over the device's copies.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "data/repositories/ports/DataStoreShapes.hpp"
 #include "tasks/Task.hpp"
@@ -16,8 +20,10 @@ public:
     // not reported.
     virtual tasks::Task<> SaveAsync(std::int32_t slot, ScenarioParamBytes bytes) = 0;
     // Waits for a logged-in client, then answers slots 0 to 5, empty bytes for a
-    // slot without a cloud copy.
-    virtual tasks::Task<std::map<std::int32_t, ScenarioParamBytes>> LoadAllAsync() = 0;
+    // slot without a cloud copy (or with one that cannot be read); no value when
+    // the cloud could not be read, or no login came within the store's bound.
+    virtual tasks::Task<std::optional<std::map<std::int32_t, ScenarioParamBytes>>>
+    LoadAllAsync() = 0;
 };
 
 }  // namespace vt

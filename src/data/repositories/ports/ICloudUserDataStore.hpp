@@ -1,8 +1,13 @@
 #pragma once
 // The cloud copies of the save slots, their event snapshots and the system
 // record.
+//
+// A read that fails is "unavailable", not "empty": it answers no value, so that
+// nobody takes six fresh records for the player's cloud saves and writes them
+// anywhere.
 
 #include <cstdint>
+#include <optional>
 
 #include "data/repositories/ports/DataStoreShapes.hpp"
 #include "domain/EventSaveData.hpp"
@@ -16,8 +21,9 @@ class ICloudUserDataStore {
 public:
     virtual ~ICloudUserDataStore() = default;
     // Requires a logged-in client; slots 0 to 5 and the system record, freshly
-    // made records wherever the cloud holds none.
-    virtual tasks::Task<UserData> GetAllDataAsync() = 0;
+    // made records wherever the cloud holds none (or holds a record that cannot
+    // be read); no value when the cloud could not be read at all.
+    virtual tasks::Task<std::optional<UserData>> GetAllDataAsync() = 0;
     // Each stores one record when logged in, else does nothing; the outcome is
     // not reported.
     virtual tasks::Task<> SendDataAsync(std::int32_t slot, SaveData data) = 0;
