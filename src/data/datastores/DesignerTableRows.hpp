@@ -1,0 +1,107 @@
+#pragma once
+// What the five designer-table parsers share: decoding a table's text row by
+// row, and reading a row's event-key text.
+//
+// A table is a JSON array of row objects. A text that is no such array fails
+// the whole table, because nothing of it can be trusted. A single row that
+// cannot be read (a room or a character named wrongly, a number where a text
+// belongs) is skipped with a warning that names the table and the row, so one
+// slip of a designer costs that row and never the rest of the game's content.
+// The same goes for a row whose event-key text names no event.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/json/DesignerTableForms.hpp"
+#include "data/json/Json.hpp"
+#include "domain/EventKey.hpp"
+
+namespace vt {
+
+// A table that cannot be used as a whole: two different rows for one
+// character, where the table may hold only one.
+class DesignerTableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One decoded row and its position in the table (from 0), for messages.
+template <typename Row>
+struct TableRow {
+    std::size_t index = 0;
+    Row row;
+};
+
+namespace detail {
+
+// The table's array; a parse error naming the table for any other text.
+json::JsonValue ParseTableArray(std::string_view table, std::string_view text);
+
+// Logs that a row was skipped: the table, the row's position, the text of its
+// `keyMember` when it has one, and why.
+void WarnSkippedRow(std::string_view table, std::size_t index, const json::JsonValue& row,
+                    std::string_view keyMember, std::string_view reason);
+
+}  // namespace detail
+
+// Every row of the table that reads, in table order. `keyMember` is the member
+// that identifies a row for the warnings ("eventKey", "type" ...). Fails with
+// the parse error when the text is not a JSON array.
+template <json::HasJsonForm Row>
+std::vector<TableRow<Row>> DecodeTableRows(std::string_view table, std::string_view text,
+                                           std::string_view keyMember) {
+    const json::JsonValue rows = detail::ParseTableArray(table, text);
+    std::vector<TableRow<Row>> decoded;
+    decoded.reserve(rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const json::JsonValue& row = rows[index];
+        if (!row.is_object()) {
+            detail::WarnSkippedRow(table, index, row, keyMember,
+                                   "a row must be an object, found " + json::DescribeJson(row));
+            continue;
+        }
+        try {
+            decoded.push_back({index, json::ReadValue<Row>(row)});
+        } catch (const json::JsonError& error) {
+            detail::WarnSkippedRow(table, index, row, keyMember, error.what());
+        } catch (const json::JsonUndefinedNameError& error) {
+            detail::WarnSkippedRow(table, index, row, keyMember, error.what());
+        }
+    }
+    return decoded;
+}
+
+// The event a row's key text names (a member name or the value of a member);
+// nothing, with a warning naming the table and the row, when it names none.
+std::optional<EventKey> ParseRowKey(std::string_view table, std::size_t index,
+                                    std::string_view text);
+
+// The rows of an event table by event key. Of rows with the same `eventKey`
+// text only the first counts (a later copy is dropped, even when it differs);
+// then of rows whose different texts name the same event ("D_CHUSAN" and its
+// number) the later one wins. A row whose text names no event is skipped with
+// a warning.
+template <typename Row>
+std::map<EventKey, Row> MapByEventKey(std::string_view table, std::vector<TableRow<Row>> rows) {
+    std::set<std::string, std::less<>> seen;
+    std::map<EventKey, Row> byKey;
+    for (auto& [index, row] : rows) {
+        if (!seen.insert(row.eventKey).second) {
+            continue;
+        }
+        if (const auto key = ParseRowKey(table, index, row.eventKey)) {
+            byKey.insert_or_assign(*key, std::move(row));
+        }
+    }
+    return byKey;
+}
+
+}  // namespace vt

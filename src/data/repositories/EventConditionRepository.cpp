@@ -1,0 +1,122 @@
+#include "data/repositories/EventConditionRepository.hpp"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "data/repositories/ports/IEventConditionDataStore.hpp"
+#include "domain/EnumExtensions.hpp"
+#include "log/Log.hpp"
+
+namespace vt {
+
+namespace {
+
+// The table's month, counted from 1, as the game's month index. Computed in 64
+// bits so that no table value can overflow; the date wraps it into the year.
+GameDate MonthFromTable(std::int32_t month) {
+    return GameDate(
+        static_cast<std::int32_t>((static_cast<std::int64_t>(month) - 1) % GameDate::MonthCount));
+}
+
+}  // namespace
+
+EventConditionRepository::EventConditionRepository(
+    std::shared_ptr<IEventConditionDataStore> dataStore)
+    : _dataStore(std::move(dataStore)) {}
+
+void EventConditionRepository::SetData(const MasterData& data) {
+    _table.SetData(data, [this](const std::string& json) { return _dataStore->ExecuteJson(json); });
+}
+
+bool EventConditionRepository::ExistGameFieldCondition(EventKey key) const {
+    return Row(key).enter;
+}
+
+std::vector<EventKey> EventConditionRepository::ExperiencedEvent(EventKey key) const {
+    const EventCondition& row = Row(key);
+    std::vector<EventKey> events;
+    events.reserve(row.events.size());
+    for (const std::string& text : row.events) {
+        events.push_back(ToEnumOrDefault<EventKey>(text));
+    }
+    return events;
+}
+
+GameField EventConditionRepository::GameFieldCondition(EventKey key) const {
+    return GameField(Row(key).fieldName);
+}
+
+GameDate EventConditionRepository::StartGameDate(EventKey key) const {
+    return MonthFromTable(Row(key).startMonth);
+}
+
+GameDate EventConditionRepository::EndGameDate(EventKey key) const {
+    return MonthFromTable(Row(key).endMonth);
+}
+
+GameTime EventConditionRepository::StartGameTime(EventKey key) const {
+    const EventCondition& row = Row(key);
+    return GameTime(row.startHour, row.startMinute);
+}
+
+GameTime EventConditionRepository::EndGameTime(EventKey key) const {
+    const EventCondition& row = Row(key);
+    return GameTime(row.endHour, row.endMinute);
+}
+
+std::optional<vt::Weather> EventConditionRepository::Weather(EventKey key) const {
+    const std::optional<vt::Weather::Type>& weather = Row(key).weather;
+    if (!weather) {
+        return std::nullopt;
+    }
+    return vt::Weather(*weather);
+}
+
+CharacterEnum EventConditionRepository::TargetCharacter(EventKey key) const {
+    try {
+        return ToEnumOrDefault<CharacterEnum>(Row(key).target);
+    } catch (const std::exception& error) {
+        log::Error("{}:{}", EnumName(key), error.what());
+        throw;
+    }
+}
+
+PropKey EventConditionRepository::TargetProp(EventKey key) const {
+    return ToEnumOrDefault<PropKey>(Row(key).target);
+}
+
+std::map<CharacterEnum, RelationshipRank> EventConditionRepository::TargetInterest(
+    EventKey key) const {
+    const EventCondition& row = Row(key);
+    std::map<CharacterEnum, RelationshipRank> required;
+    for (const std::string& text : row.interest) {
+        const std::string_view whole(text);
+        const std::size_t colon = whole.find(':');
+        if (colon == std::string_view::npos) {
+            throw std::invalid_argument(fmt::format(
+                "{}: the interest \"{}\" is not <character>:<rank>", EnumName(key), text));
+        }
+        const std::string_view rest = whole.substr(colon + 1);
+        const auto character = ToEnumOrDefault<CharacterEnum>(whole.substr(0, colon));
+        const auto rank = ToEnumOrDefault<RelationshipRank>(rest.substr(0, rest.find(':')));
+        if (!required.emplace(character, rank).second) {
+            throw std::invalid_argument(
+                fmt::format("{}: the interest names {} twice", EnumName(key), EnumName(character)));
+        }
+    }
+    std::map<CharacterEnum, RelationshipRank> ranks;
+    for (const auto& member : EnumMembers<CharacterEnum>()) {
+        const auto found = required.find(member.value);
+        ranks.emplace(member.value,
+                      found == required.end() ? RelationshipRank::Transparent : found->second);
+    }
+    return ranks;
+}
+
+std::vector<std::string> EventConditionRepository::EventFlags(EventKey key) const {
+    return Row(key).eventFlag;
+}
+
+}  // namespace vt
