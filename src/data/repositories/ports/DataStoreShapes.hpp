@@ -3,26 +3,13 @@
 // cached designer tables, the six save slots with their event snapshots, the
 // whole of a player's stored data, and the scenario engine's parameter bytes.
 
-#include <cstdint>
-#include <map>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "domain/EventSaveData.hpp"
-#include "domain/SaveData.hpp"
 #include "domain/SystemData.hpp"
+#include "usecases/ports/PortTypes.hpp"
 
 namespace vt {
 
-// The designer tables: table name to the table's JSON text.
-using MasterData = std::map<std::string, std::string>;
-
-// One save slot: its record and the snapshot of the event it was saved in.
-using SlotRecords = std::pair<SaveData, EventSaveData>;
-
-// Slot number (0 to 5) to the slot's records.
-using SlotTable = std::map<std::int32_t, SlotRecords>;
+// MasterData, SlotRecords, SlotTable and ScenarioParamBytes are the rules'
+// shapes (usecases/ports/PortTypes.hpp): the stores hand them on unchanged.
 
 // Everything a player has stored: the six slots and the system record.
 struct UserData {
@@ -31,9 +18,5 @@ struct UserData {
 
     friend bool operator==(const UserData&, const UserData&) = default;
 };
-
-// The scenario engine's whole parameter table as the engine saves it; empty
-// means there is none.
-using ScenarioParamBytes = std::vector<std::uint8_t>;
 
 }  // namespace vt
