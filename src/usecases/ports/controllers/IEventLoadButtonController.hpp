@@ -1,0 +1,19 @@
+#pragma once
+// The load button shown during events.
+
+#include "rx/Observable.hpp"
+#include "rx/Unit.hpp"
+
+namespace vt {
+
+class IEventLoadButtonController {
+public:
+    virtual ~IEventLoadButtonController() = default;
+    // The button was tapped.
+    virtual rx::Observable<rx::Unit> OnClickLoadObservable() const = 0;
+    // The button can, or cannot, be tapped.
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+};
+
+}  // namespace vt
