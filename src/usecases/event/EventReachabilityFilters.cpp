@@ -131,97 +131,145 @@ std::optional<ReachabilityFilter> EventReachabilityFilters::FirstFailingFilter(E
     return std::nullopt;
 }
 
+bool EventReachabilityFilters::IsReachable(EventKey key) const {
+    // The filters in their order, written out: this runs for every event on
+    // every tick of the clock.
+    return IsPlayInRoom() && IsNotInEvent() && !IsExecuted(key) && IsInMonthWindow(key) &&
+           IsInTimeWindow(key) && IsNobodyHeldInScenario(key) && IsTargetInEventRoom(key) &&
+           ArePrerequisitesDone(key) && IsEventFlagged(key) && IsWeatherMet(key) &&
+           IsRelationshipMet(key) && IsEndingCandidate(key) && IsWithinTodaysLimit(key);
+}
+
 bool EventReachabilityFilters::Passes(ReachabilityFilter filter, EventKey key) const {
-    const IEventConditionRepository& conditions = *_eventConditionRepository;
     switch (filter) {
         case ReachabilityFilter::PlayInRoom:
-            return _loadedScenes->Count() > PermanentSceneCount;
+            return IsPlayInRoom();
         case ReachabilityFilter::NotInEvent:
-            return _sceneEntity->BaseScene() != SceneName::Event;
+            return IsNotInEvent();
         case ReachabilityFilter::NotDone:
             return !IsExecuted(key);
-        case ReachabilityFilter::MonthWindow: {
-            // Month indexes, both bounds inclusive and without wrapping: a window
-            // from Shiwasu to Mutsuki never opens.
-            const std::int32_t today = _timeEntity->DateReactiveProperty().Value().MonthValue();
-            return today >= conditions.StartGameDate(key).MonthValue() &&
-                   today <= conditions.EndGameDate(key).MonthValue();
-        }
-        case ReachabilityFilter::TimeWindow: {
-            // Minutes of the day, both bounds inclusive and without wrapping past
-            // midnight.
-            const std::int32_t now =
-                GameTime::GetMinutes(_timeEntity->TimeReactiveProperty().Value());
-            return now >= GameTime::GetMinutes(conditions.StartGameTime(key)) &&
-                   now <= GameTime::GetMinutes(conditions.EndGameTime(key));
-        }
-        case ReachabilityFilter::NobodyHeldInScenario: {
-            // A character a scenario keeps in the `Scenario` scene cannot take part
-            // in another event. Endings gather everyone anyway.
-            if (EventKeyExtend::IsEnding(key)) {
-                return true;
-            }
-            for (const CharacterEnum character : GetEventCharacters(key)) {
-                const auto found = _characterPositions.find(character);
-                if (found == _characterPositions.end()) {
-                    continue;  // the player, or nobody the rules place
-                }
-                const CharacterPositionEntity& entity = *found->second;
-                if (entity.OverrideStatus() != OverrideSceneExpired::Disabled &&
-                    entity.OverrideSceneName() == SceneName::Scenario) {
-                    return false;
-                }
-            }
-            return true;
-        }
-        case ReachabilityFilter::TargetInEventRoom: {
-            // The character to talk to must be where the event happens; a target
-            // without a room condition is therefore met only while placed nowhere.
-            const CharacterEnum target = conditions.TargetCharacter(key);
-            if (target == CharacterEnum::Player) {
-                return true;
-            }
-            return GetSceneOfCharacter(target) == conditions.GameFieldCondition(key).SceneName();
-        }
-        case ReachabilityFilter::Prerequisites: {
-            const std::vector<EventKey> required = conditions.ExperiencedEvent(key);
-            return std::all_of(required.begin(), required.end(),
-                               [this](EventKey done) { return IsExecuted(done); });
-        }
+        case ReachabilityFilter::MonthWindow:
+            return IsInMonthWindow(key);
+        case ReachabilityFilter::TimeWindow:
+            return IsInTimeWindow(key);
+        case ReachabilityFilter::NobodyHeldInScenario:
+            return IsNobodyHeldInScenario(key);
+        case ReachabilityFilter::TargetInEventRoom:
+            return IsTargetInEventRoom(key);
+        case ReachabilityFilter::Prerequisites:
+            return ArePrerequisitesDone(key);
         case ReachabilityFilter::Flags:
             return IsEventFlagged(key);
-        case ReachabilityFilter::Weather: {
-            const std::optional<vt::Weather> required = conditions.Weather(key);
-            return !required || _weatherEntity->TodayWeather() == *required;
-        }
-        case ReachabilityFilter::Relationship: {
-            const std::map<CharacterEnum, RelationshipRank> ranks = conditions.TargetInterest(key);
-            for (const auto& member : EnumMembers<CharacterEnum>()) {
-                if (member.value == CharacterEnum::Player) {
-                    continue;
-                }
-                // A character the row does not name has no requirement.
-                const auto found = ranks.find(member.value);
-                const RelationshipRank required =
-                    found == ranks.end() ? RelationshipRank::Transparent : found->second;
-                if (!_relationshipEntity->IsOverRank(member.value, required)) {
-                    return false;
-                }
-            }
-            return true;
-        }
+        case ReachabilityFilter::Weather:
+            return IsWeatherMet(key);
+        case ReachabilityFilter::Relationship:
+            return IsRelationshipMet(key);
         case ReachabilityFilter::EndingCandidate:
-            // An ending plays only for a character the player qualifies for; the
-            // first dream of the year ends every playthrough.
-            if (key == EventKey::G_HATSUYUME || !EventKeyExtend::IsEnding(key)) {
-                return true;
-            }
-            return _eventEntity->EndingCharacter().contains(EventKeyExtend::GetCharacter(key));
+            return IsEndingCandidate(key);
         case ReachabilityFilter::StoryOrder:
             return IsWithinTodaysLimit(key);
     }
     throw std::invalid_argument(
         fmt::format("No reachability filter has the number {}", ToInt(filter)));
+}
+
+bool EventReachabilityFilters::IsPlayInRoom() const {
+    return _loadedScenes->Count() > PermanentSceneCount;
+}
+
+bool EventReachabilityFilters::IsNotInEvent() const {
+    return _sceneEntity->BaseScene() != SceneName::Event;
+}
+
+bool EventReachabilityFilters::IsInMonthWindow(EventKey key) const {
+    // Month indexes, both bounds inclusive and without wrapping: a window from
+    // Shiwasu to Mutsuki never opens.
+    const std::int32_t today = _timeEntity->DateReactiveProperty().Value().MonthValue();
+    return today >= _eventConditionRepository->StartGameDate(key).MonthValue() &&
+           today <= _eventConditionRepository->EndGameDate(key).MonthValue();
+}
+
+bool EventReachabilityFilters::IsInTimeWindow(EventKey key) const {
+    // Minutes of the day, both bounds inclusive and without wrapping past
+    // midnight.
+    const std::int32_t now = GameTime::GetMinutes(_timeEntity->TimeReactiveProperty().Value());
+    return now >= GameTime::GetMinutes(_eventConditionRepository->StartGameTime(key)) &&
+           now <= GameTime::GetMinutes(_eventConditionRepository->EndGameTime(key));
+}
+
+bool EventReachabilityFilters::IsNobodyHeldInScenario(EventKey key) const {
+    // A character a scenario keeps in the `Scenario` scene cannot take part in
+    // another event. Endings gather everyone anyway.
+    if (EventKeyExtend::IsEnding(key)) {
+        return true;
+    }
+    if (IsHeldInScenario(EventKeyExtend::GetCharacter(key))) {
+        return false;
+    }
+    const std::vector<CharacterEnum> others = _eventContentRepository->GetSubCharacters(key);
+    return std::none_of(others.begin(), others.end(),
+                        [this](CharacterEnum character) { return IsHeldInScenario(character); });
+}
+
+bool EventReachabilityFilters::IsHeldInScenario(CharacterEnum character) const {
+    const auto found = _characterPositions.find(character);
+    if (found == _characterPositions.end()) {
+        return false;  // the player, or nobody the rules place
+    }
+    const CharacterPositionEntity& entity = *found->second;
+    return entity.OverrideStatus() != OverrideSceneExpired::Disabled &&
+           entity.OverrideSceneName() == SceneName::Scenario;
+}
+
+bool EventReachabilityFilters::IsTargetInEventRoom(EventKey key) const {
+    // The character to talk to must be where the event happens; a target
+    // without a room condition is therefore met only while placed nowhere.
+    const CharacterEnum target = _eventConditionRepository->TargetCharacter(key);
+    if (target == CharacterEnum::Player) {
+        return true;
+    }
+    return GetSceneOfCharacter(target) ==
+           _eventConditionRepository->GameFieldCondition(key).SceneName();
+}
+
+bool EventReachabilityFilters::ArePrerequisitesDone(EventKey key) const {
+    const std::vector<EventKey> required = _eventConditionRepository->ExperiencedEvent(key);
+    return std::all_of(required.begin(), required.end(),
+                       [this](EventKey done) { return IsExecuted(done); });
+}
+
+bool EventReachabilityFilters::IsWeatherMet(EventKey key) const {
+    const std::optional<vt::Weather> required = _eventConditionRepository->Weather(key);
+    return !required || _weatherEntity->TodayWeather() == *required;
+}
+
+bool EventReachabilityFilters::IsRelationshipMet(EventKey key) const {
+    const std::map<CharacterEnum, RelationshipRank> ranks =
+        _eventConditionRepository->TargetInterest(key);
+    for (const auto& member : EnumMembers<CharacterEnum>()) {
+        if (member.value == CharacterEnum::Player) {
+            continue;
+        }
+        // A character the row does not name has no requirement, and every
+        // interest reaches the lowest rank.
+        const auto found = ranks.find(member.value);
+        if (found == ranks.end() || found->second == RelationshipRank::Transparent) {
+            continue;
+        }
+        if (!_relationshipEntity->IsOverRank(member.value, found->second)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EventReachabilityFilters::IsEndingCandidate(EventKey key) const {
+    // An ending plays only for a character the player qualifies for; the first
+    // dream of the year ends every playthrough.
+    if (key == EventKey::G_HATSUYUME || !EventKeyExtend::IsEnding(key)) {
+        return true;
+    }
+    return _eventEntity->EndingCharacter().contains(EventKeyExtend::GetCharacter(key));
 }
 
 bool EventReachabilityFilters::IsWithinTodaysLimit(EventKey key) const {
@@ -258,10 +306,12 @@ bool EventReachabilityFilters::IsInEventRoom(EventKey key) const {
 }
 
 bool EventReachabilityFilters::IsExecuted(EventKey key) const {
-    const EventEntity::EventMapType& eventMap = _eventEntity->EventMap();
-    return std::any_of(eventMap.begin(), eventMap.end(), [key](const auto& day) {
-        return std::find(day.second.begin(), day.second.end(), key) != day.second.end();
-    });
+    for (const auto& [date, done] : _eventEntity->EventMap()) {
+        if (std::find(done.begin(), done.end(), key) != done.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool EventReachabilityFilters::IsEventFlagged(EventKey key) const {

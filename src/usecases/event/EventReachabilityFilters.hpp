@@ -85,7 +85,7 @@ public:
     // thirteen hold.
     std::optional<ReachabilityFilter> FirstFailingFilter(EventKey key) const;
     // All thirteen filters hold now.
-    bool IsReachable(EventKey key) const { return !FirstFailingFilter(key).has_value(); }
+    bool IsReachable(EventKey key) const;
     // One filter on its own.
     bool Passes(ReachabilityFilter filter, EventKey key) const;
 
@@ -108,8 +108,19 @@ public:
     const CharacterPositions& CharacterPositionEntities() const { return _characterPositions; }
 
 private:
-    bool IsFlagPassing(EventKey key, const std::string& flag) const;
+    bool IsPlayInRoom() const;
+    bool IsNotInEvent() const;
+    bool IsInMonthWindow(EventKey key) const;
+    bool IsInTimeWindow(EventKey key) const;
+    bool IsNobodyHeldInScenario(EventKey key) const;
+    bool IsHeldInScenario(CharacterEnum character) const;
+    bool IsTargetInEventRoom(EventKey key) const;
+    bool ArePrerequisitesDone(EventKey key) const;
+    bool IsWeatherMet(EventKey key) const;
+    bool IsRelationshipMet(EventKey key) const;
+    bool IsEndingCandidate(EventKey key) const;
     bool IsWithinTodaysLimit(EventKey key) const;
+    bool IsFlagPassing(EventKey key, const std::string& flag) const;
 
     CharacterPositions _characterPositions;
     std::shared_ptr<const EventEntity> _eventEntity;

@@ -190,33 +190,19 @@ void JudgeEventsConditionUseCase::RefreshReachable(const EventReachabilityFilter
     eventEntity.SetReachable(main);
 }
 
-std::optional<rx::Observable<rx::Unit>> JudgeEventsConditionUseCase::ChooseTrigger(
+std::optional<JudgeEventsConditionUseCase::Trigger> JudgeEventsConditionUseCase::ChooseTrigger(
     EventKey key) const {
-    const auto conditions = _eventConditionRepository;
     try {
-        if (conditions->TargetCharacter(key) != CharacterEnum::Player) {
-            // The target is read again at each request: the table may be
-            // reloaded while the scene lives.
-            return EventKeyWhere(_chatEntity->ChatObservable(), key,
-                                 [conditions, key](CharacterEnum partner) {
-                                     return partner == conditions->TargetCharacter(key);
-                                 })
-                .AsUnitObservable();
+        if (_eventConditionRepository->TargetCharacter(key) != CharacterEnum::Player) {
+            return Trigger::Talk;
         }
-        if (conditions->TargetProp(key) != PropKey::Empty) {
-            return EventKeyWhere(_chatEntity->InspectPropObservable(), key,
-                                 [conditions, key](PropKey prop) {
-                                     return prop == conditions->TargetProp(key);
-                                 })
-                .AsUnitObservable();
+        if (_eventConditionRepository->TargetProp(key) != PropKey::Empty) {
+            return Trigger::Inspect;
         }
-        if (!conditions->ExistGameFieldCondition(key)) {
-            // Every change of the clock after now: each tick, and each time
-            // change made while paused (sleep, the menu's time skip). The
-            // current time, handed over at subscription, is not one.
-            return _timeEntity->TimeReactiveProperty().AsObservable().Skip(1).AsUnitObservable();
+        if (!_eventConditionRepository->ExistGameFieldCondition(key)) {
+            return Trigger::Clock;
         }
-        return _playerPositionEntity->GameFieldObservableForJudge().AsUnitObservable();
+        return Trigger::RoomEntry;
     } catch (...) {
         log::Warning("Event {} gets no trigger: its condition could not be read: {}", EnumName(key),
                      ReasonOf(std::current_exception()));
@@ -228,11 +214,42 @@ void JudgeEventsConditionUseCase::SetObserver(EventKey key) {
     if (key == EventKey::EMPTY || IsExecuted(key)) {
         return;  // a finished event never starts again
     }
-    std::optional<rx::Observable<rx::Unit>> trigger = ChooseTrigger(key);
+    const std::optional<Trigger> trigger = ChooseTrigger(key);
     if (!trigger) {
         return;
     }
-    EventConditionsWhere(std::move(*trigger), key)
+    const auto conditions = _eventConditionRepository;
+    switch (*trigger) {
+        case Trigger::Talk:
+            // The target is read again at each request, as the table answers then.
+            Watch(EventKeyWhere(_chatEntity->ChatObservable(), key,
+                                [conditions, key](CharacterEnum partner) {
+                                    return partner == conditions->TargetCharacter(key);
+                                }),
+                  key);
+            break;
+        case Trigger::Inspect:
+            Watch(EventKeyWhere(_chatEntity->InspectPropObservable(), key,
+                                [conditions, key](PropKey prop) {
+                                    return prop == conditions->TargetProp(key);
+                                }),
+                  key);
+            break;
+        case Trigger::Clock:
+            // Every change of the clock after now: each tick, and each time change
+            // made while paused (sleep, the menu's time skip). The current time,
+            // handed over at subscription, is not one.
+            Watch(_timeEntity->TimeReactiveProperty().AsObservable().Skip(1), key);
+            break;
+        case Trigger::RoomEntry:
+            Watch(_playerPositionEntity->GameFieldObservableForJudge(), key);
+            break;
+    }
+}
+
+template <typename T>
+void JudgeEventsConditionUseCase::Watch(rx::Observable<T> trigger, EventKey key) {
+    EventConditionsWhere(std::move(trigger), key)
         .Subscribe([storyEntity = _storyEntity, key] {
             // The runner starts the event inside this call. A failure there is
             // its own; it must not take the trigger from the rules after us.

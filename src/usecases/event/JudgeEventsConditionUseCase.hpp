@@ -36,7 +36,6 @@
 #include "domain/EventKeyExtend.hpp"
 #include "rx/CompositeDisposable.hpp"
 #include "rx/Observable.hpp"
-#include "rx/Unit.hpp"
 #include "tasks/Cancellation.hpp"
 #include "tasks/Task.hpp"
 #include "usecases/event/EventKeyWhere.hpp"
@@ -154,9 +153,14 @@ private:
                                  EventKey key);
     void BuildJudgingOrder();
     void SubscribeRefresh();
-    // The trigger of an event, not yet filtered by its conditions; none when the
-    // condition row cannot be read.
-    std::optional<rx::Observable<rx::Unit>> ChooseTrigger(EventKey key) const;
+    // What starts an event, first match wins: talking to its target character,
+    // inspecting its prop, the clock, or entering a room.
+    enum class Trigger { Talk, Inspect, Clock, RoomEntry };
+    // None when the condition row cannot be read (logged).
+    std::optional<Trigger> ChooseTrigger(EventKey key) const;
+    // Ignites the event at each item of `trigger` that passes its conditions.
+    template <typename T>
+    void Watch(rx::Observable<T> trigger, EventKey key);
 
     std::shared_ptr<const EventReachabilityFilters> _filters;
     std::shared_ptr<const ChatEntity> _chatEntity;
