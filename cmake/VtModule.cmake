@@ -37,16 +37,27 @@ endfunction()
 
 # vt_test(<target> DIR <tests-dir> LABEL <label> DEPS <targets>...)
 # One GoogleTest program per test folder, each test registered with CTest.
+# Files named *IntegrationTest.cpp (real files, child processes, loopback
+# servers) go into a second program, <target>_integration, labelled `integration`.
 function(vt_test target)
   cmake_parse_arguments(T "" "DIR;LABEL" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
-  if(NOT sources)
-    return()
+  set(integration ${sources})
+  list(FILTER integration INCLUDE REGEX "IntegrationTest\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "IntegrationTest\\.cpp$")
+  if(sources)
+    vt_test_program(${target} ${T_LABEL} "${sources}" "${T_DEPS}")
   endif()
+  if(integration)
+    vt_test_program(${target}_integration integration "${integration}" "${T_DEPS}")
+  endif()
+endfunction()
+
+function(vt_test_program target label sources deps)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${deps} GTest::gmock GTest::gtest_main)
   vt_warnings(${target})
-  gtest_discover_tests(${target} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # vt_bench(<target> SOURCES <files> DEPS <targets>...)

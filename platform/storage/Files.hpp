@@ -1,0 +1,48 @@
+#pragma once
+// Whole files on the device, read and written so that no crash ever tears one.
+//
+// A write goes to a fresh temporary file beside its target, is flushed to the
+// storage medium, renamed over the target in one step, and the folder's entry is
+// flushed too. Whenever the process dies or the power goes, the target holds
+// either its old content or the new one, never a mix or a short file. The stored
+// format is the caller's; nothing is added to the bytes.
+//
+// A file that turned out to be damaged is set aside under `<name>.corrupt` (an
+// older one of that name is replaced) rather than deleted, so a player's data
+// can still be looked at; afterwards the target no longer exists.
+//
+// Every failure is a `std::filesystem::filesystem_error` carrying the path and
+// the system's error code (a missing file compares equal to
+// `std::errc::no_such_file_or_directory`). Blocking calls: the game's files are
+// small and are read and written on the main thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace vt::storage {
+
+// Files longer than this are refused when read (a file too big to be ours is
+// damage, and must not exhaust memory).
+inline constexpr std::size_t MaxFileSize = std::size_t{64} * 1024 * 1024;
+
+// Every byte of the file; a file of zero bytes gives an empty array.
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces the file's content with `bytes` as described above. `directory` is
+// the folder the file needs and is created (with its parents) when missing; the
+// temporary file lies in the file's own folder. On failure the target keeps its
+// old content and no temporary file is left behind.
+void WriteWholeFile(const std::filesystem::path& directory, const std::filesystem::path& path,
+                    std::span<const std::uint8_t> bytes);
+
+// Where a damaged file is kept: its path with ".corrupt" appended.
+std::filesystem::path SetAsidePath(const std::filesystem::path& path);
+
+// Moves a damaged file to `SetAsidePath(path)`, replacing an older one, and
+// answers that path.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+}  // namespace vt::storage

@@ -1,0 +1,40 @@
+#include "data/datastores/LocalGameDataStore.hpp"
+
+#include <system_error>
+
+#include "data/io/DataBank.hpp"
+#include "data/json/JsonCollectionForms.hpp"
+#include "storage/IDataDirectory.hpp"
+
+namespace vt {
+
+LocalGameDataStore::LocalGameDataStore(const storage::IDataDirectory& dataDirectory)
+    : _dataDirectory(dataDirectory) {}
+
+void LocalGameDataStore::Initialize() {
+    _directoryPath = DataFileLayout::GameDataDirectory(_dataDirectory.Path());
+}
+
+const std::filesystem::path& LocalGameDataStore::DirectoryPath() const {
+    if (!_directoryPath) {
+        throw std::logic_error("LocalGameDataStore used before Initialize");
+    }
+    return *_directoryPath;
+}
+
+tasks::Task<std::optional<MasterData>> LocalGameDataStore::GetDataAsync() {
+    const std::filesystem::path file = DataFileLayout::FileIn(DirectoryPath(), FileName);
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) {
+        throw MissingCacheError("No cached designer tables at " + file.string());
+    }
+    co_return DataBank::Read<MasterData>(file);
+}
+
+tasks::Task<> LocalGameDataStore::SendDataAsync(MasterData data) {
+    const std::filesystem::path& directory = DirectoryPath();
+    DataBank::Write(directory, DataFileLayout::FileIn(directory, FileName), data);
+    co_return;
+}
+
+}  // namespace vt

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "storage/Files.hpp"
+#include "storage/TemporaryDataDirectory.hpp"
+
+namespace fs = std::filesystem;
+using vt::storage::TemporaryDataDirectory;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+void Put(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Every entry of the folder, by name.
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(Files, ReadGivesEveryByteAndAnEmptyArrayForAnEmptyFile) {
+    TemporaryDataDirectory data;
+    const std::string binary("a\0b\xff", 4);
+    Put(data.Path() / "bytes.dat", binary);
+    Put(data.Path() / "empty.dat", "");
+    EXPECT_EQ(vt::storage::ReadWholeFile(data.Path() / "bytes.dat"), Bytes(binary));
+    EXPECT_TRUE(vt::storage::ReadWholeFile(data.Path() / "empty.dat").empty());
+}
+
+TEST(Files, ReadOfAMissingFileOrAFolderFailsWithTheFileError) {
+    TemporaryDataDirectory data;
+    try {
+        vt::storage::ReadWholeFile(data.Path() / "missing.dat");
+        FAIL() << "no error";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+        EXPECT_EQ(error.path1(), data.Path() / "missing.dat");
+    }
+    EXPECT_THROW(vt::storage::ReadWholeFile(data.Path()), fs::filesystem_error);
+}
+
+TEST(Files, WriteCreatesTheFolderAndAShorterContentLeavesNoOldBytes) {
+    TemporaryDataDirectory data;
+    const fs::path folder = data.Path() / "Save" / "Data";
+    const fs::path file = folder / "3.dat";
+    vt::storage::WriteWholeFile(folder, file, Bytes("a long first content"));
+    vt::storage::WriteWholeFile(folder, file, Bytes("short"));
+    EXPECT_EQ(vt::storage::ReadWholeFile(file), Bytes("short"));
+    // No temporary file stays behind.
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"3.dat"});
+
+    vt::storage::WriteWholeFile(folder, file, {});
+    EXPECT_TRUE(vt::storage::ReadWholeFile(file).empty());
+}
+
+TEST(Files, AFailedWriteKeepsTheOldContentAndLeavesNoTemporaryFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the super-user writes into read-only folders";
+    }
+    TemporaryDataDirectory data;
+    const fs::path folder = data.Path() / "locked";
+    const fs::path file = folder / "System.dat";
+    vt::storage::WriteWholeFile(folder, file, Bytes("old"));
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(vt::storage::WriteWholeFile(folder, file, Bytes("new")), fs::filesystem_error);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(vt::storage::ReadWholeFile(file), Bytes("old"));
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"System.dat"});
+}
+
+TEST(Files, AWriteOverAFolderFailsAndRemovesItsTemporaryFile) {
+    TemporaryDataDirectory data;
+    fs::create_directories(data.Path() / "slot.dat" / "inside");
+    EXPECT_THROW(vt::storage::WriteWholeFile(data.Path(), data.Path() / "slot.dat", Bytes("x")),
+                 fs::filesystem_error);
+    EXPECT_EQ(Names(data.Path()), std::vector<std::string>{"slot.dat"});
+}
+
+TEST(Files, SetAsideMovesTheFileToCorruptReplacingAnOlderOne) {
+    TemporaryDataDirectory data;
+    const fs::path file = data.Path() / "0.dat";
+    Put(file, "first damage");
+    EXPECT_EQ(vt::storage::SetAside(file), data.Path() / "0.dat.corrupt");
+    Put(file, "second damage");
+    vt::storage::SetAside(file);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(vt::storage::ReadWholeFile(data.Path() / "0.dat.corrupt"), Bytes("second damage"));
+    EXPECT_THROW(vt::storage::SetAside(file), fs::filesystem_error);
+}
+
+TEST(TemporaryDataDirectory, IsAFreshFolderRemovedWithItsContent) {
+    fs::path path;
+    {
+        TemporaryDataDirectory data;
+        TemporaryDataDirectory other;
+        path = data.Path();
+        EXPECT_TRUE(fs::is_directory(path));
+        EXPECT_TRUE(fs::is_empty(path));
+        EXPECT_NE(path, other.Path());
+        fs::create_directories(path / "SaveData");
+        Put(path / "SaveData" / "0.dat", "{}");
+    }
+    EXPECT_FALSE(fs::exists(path));
+}
