@@ -107,18 +107,23 @@ void JudgeEventsConditionUseCase::Dispose() {
 
 tasks::Task<> JudgeEventsConditionUseCase::SetUpAsync(
     std::shared_ptr<JudgeEventsConditionUseCase> self, tasks::CancellationToken token) {
+    // The tests are named, not written inside the co_await: g++ 12 destroys a
+    // lambda temporary of a co_await expression twice, which would release the
+    // captured table twice.
+    const auto contentReady = [content = self->_eventContentRepository] {
+        return content->IsReady();
+    };
+    const auto conditionReady = [conditions = self->_eventConditionRepository] {
+        return conditions->IsReady();
+    };
+    // The schedule says where a target character stands.
+    const auto scheduleReady = [positions = self->_positionRepository] {
+        return positions->IsReady();
+    };
     try {
-        co_await tasks::WaitUntil(
-            self->_scheduler,
-            [content = self->_eventContentRepository] { return content->IsReady(); }, token);
-        co_await tasks::WaitUntil(
-            self->_scheduler,
-            [conditions = self->_eventConditionRepository] { return conditions->IsReady(); },
-            token);
-        // The schedule says where a target character stands.
-        co_await tasks::WaitUntil(
-            self->_scheduler,
-            [positions = self->_positionRepository] { return positions->IsReady(); }, token);
+        co_await tasks::WaitUntil(self->_scheduler, contentReady, token);
+        co_await tasks::WaitUntil(self->_scheduler, conditionReady, token);
+        co_await tasks::WaitUntil(self->_scheduler, scheduleReady, token);
     } catch (const tasks::OperationCanceledException&) {
         co_return;  // disposed while waiting
     }
