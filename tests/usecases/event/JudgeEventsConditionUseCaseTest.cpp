@@ -27,7 +27,11 @@ using testing::JudgeWorld;
 class JudgeEventsConditionUseCaseTest : public ::testing::Test {
 protected:
     void SetUp() override { world.ListenAsRunner(); }
-    void TearDown() override { judge->Dispose(); }
+    void TearDown() override {
+        if (judge) {
+            judge->Dispose();
+        }
+    }
 
     // Builds the judge and lets its set-up run; the tables are ready, so it
     // finishes inside Initialize.
@@ -305,6 +309,23 @@ TEST_F(JudgeEventsConditionUseCaseTest, AFailedStartIsLoggedAndTheTickGoesOn) {
 
     EXPECT_EQ(laterTicks, 1);
     EXPECT_EQ(log.Count(log::Severity::Error, "no stage"), 1);
+}
+
+TEST_F(JudgeEventsConditionUseCaseTest, TheJudgeMayGoWhileItsIgnitionRuns) {
+    world.Open(EventKey::D_GOCHISO);
+    world.Open(EventKey::D_KURIYA);
+    Start();
+    // A runner that tears the daily scene down at once.
+    rx::Subscription teardown = world.story->IgniteObservable(EventKey::D_KURIYA).Subscribe([this] {
+        world.scene->ChangeBaseScene(SceneName::Daily);
+        judge->Dispose();
+        judge.reset();
+    });
+
+    Tick();
+    Tick();
+
+    EXPECT_EQ(world.ignitions, std::vector{EventKey::D_KURIYA});
 }
 
 TEST_F(JudgeEventsConditionUseCaseTest, RefreshMarksTheMainEventsThatCouldStartNow) {
