@@ -26,15 +26,16 @@ namespace vt::tasks {
 namespace detail {
 
 // Hands the outcome of `task` to `race`; if the race was already decided, the
-// outcome has nobody left to reach and a failure is logged.
+// outcome has nobody left to reach and a failure is logged as `abandoned`'s.
 template <typename T>
-Task<> CompleteWhenDone(Task<T> task, TaskCompletionSource<T> race) {
+Task<> CompleteWhenDone(Task<T> task, TaskCompletionSource<T> race,
+                        const char* abandoned = "A task that timed out") {
     co_await TaskAccess::Settle(task);
     auto& promise = TaskAccess::PromiseOf(task);
     if (promise.error) {
         promise.observed = true;
         if (!race.SetException(promise.error)) {
-            LogException(promise.error, "A task that timed out");
+            LogException(promise.error, abandoned);
         }
     } else if constexpr (std::is_void_v<T>) {
         race.SetResult();

@@ -64,8 +64,10 @@ public:
     std::size_t Count() const noexcept { return _calls.size(); }
     bool Empty() const noexcept { return _calls.empty(); }
     const std::vector<Arguments>& All() const noexcept { return _calls; }
-    const Arguments& At(std::size_t index) const { return _calls.at(index); }
-    const Arguments& Last() const {
+    // A reference to the stored arguments; a copy for a log of single booleans,
+    // whose vector stores no bool objects to refer to.
+    decltype(auto) At(std::size_t index) const { return _calls.at(index); }
+    decltype(auto) Last() const {
         if (_calls.empty()) {
             throw std::logic_error("no call was recorded");
         }

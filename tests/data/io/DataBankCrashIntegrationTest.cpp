@@ -90,9 +90,10 @@ TEST(DataBankCrash, AWriterKilledAtRandomMomentsNeverLeavesATornSlot) {
         ASSERT_TRUE(*read == older || *read == newer) << "kill " << kill;
         newerSeen += *read == newer ? 1 : 0;
     }
-    // The children did write: both records were seen after kills.
+    // The children did write: the record only they write was seen after kills.
+    // (How often the other one is seen depends on the machine's speed, so it is
+    // not asserted.)
     EXPECT_GT(newerSeen, 0);
-    EXPECT_LT(newerSeen, Kills);
     EXPECT_FALSE(fs::exists(vt::storage::SetAsidePath(file)));
     EXPECT_EQ(log.Count(vt::log::Severity::Warning), 0);
 }

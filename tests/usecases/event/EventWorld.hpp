@@ -1,0 +1,175 @@
+#pragma once
+// The world the event rules run in, for tests: the shared entities wired to
+// the signal bus as the game wires them, a scene list whose loads and unloads
+// take one frame each, the recording fakes of every port the rules reach, and
+// the event runner built over all of it. Fades finish at once unless a test
+// says otherwise; scenarios wait until the test ends them.
+//
+// The date count that the clock rules keep (how far the date moved at its
+// last change) is kept here by a stand-in with the same rule, so an event that
+// runs past midnight finds the day it started.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "di/SignalBus.hpp"
+#include "domain/EventKey.hpp"
+#include "domain/GameDate.hpp"
+#include "domain/GameTime.hpp"
+#include "domain/ISceneLoader.hpp"
+#include "domain/ISceneManager.hpp"
+#include "domain/entities/CharacterPositionEntity.hpp"
+#include "domain/entities/ChatEntity.hpp"
+#include "domain/entities/EventEntity.hpp"
+#include "domain/entities/HpEntity.hpp"
+#include "domain/entities/PlayerPositionEntity.hpp"
+#include "domain/entities/RelationshipEntity.hpp"
+#include "domain/entities/SaveDataEntity.hpp"
+#include "domain/entities/SceneEntity.hpp"
+#include "domain/entities/StoryEntity.hpp"
+#include "domain/entities/SystemDataEntity.hpp"
+#include "domain/entities/TimeEntity.hpp"
+#include "domain/entities/TransitEntity.hpp"
+#include "domain/entities/WeatherEntity.hpp"
+#include "rx/Subscription.hpp"
+#include "support/controllers/FakeAdvDataController.hpp"
+#include "support/controllers/FakeSaveController.hpp"
+#include "support/controllers/FakeTitleButtonsController.hpp"
+#include "support/presenters/FakeCharacterInfoPresenter.hpp"
+#include "support/presenters/FakeEventListInterstitialAdsPresenter.hpp"
+#include "support/presenters/FakeEventPresenter.hpp"
+#include "support/presenters/FakeLoadingPresenter.hpp"
+#include "support/presenters/FakeScenarioEffectPresenter.hpp"
+#include "support/presenters/FakeScenarioTitlePresenter.hpp"
+#include "support/presenters/FakeSceneTransitionPresenter.hpp"
+#include "support/repositories/FakeEventConditionRepository.hpp"
+#include "support/repositories/FakeEventContentRepository.hpp"
+#include "support/system/FakeRandomSource.hpp"
+#include "tasks/FrameScheduler.hpp"
+#include "usecases/event/ExecuteEventUseCase.hpp"
+#include "usecases/ports/system/ILoadedScenes.hpp"
+
+namespace vt::testing {
+
+// The engine's scene list and the container's loader in one. Every load and
+// unload finishes one frame after it starts; a load of a scene named in
+// `FailingLoads` fails then instead.
+class StageScenes final : public ISceneLoader, public ISceneManager, public ILoadedScenes {
+public:
+    StageScenes(tasks::FrameScheduler& scheduler, const std::vector<std::string>& loaded);
+
+    std::shared_ptr<ISceneOperation> LoadSceneAsync(std::string_view sceneName, LoadSceneMode mode,
+                                                    ExtraBindings extraBindings,
+                                                    LoadSceneRelationship relationship,
+                                                    ExtraBindings extraBindingsLate) override;
+    int SceneCount() const override { return static_cast<int>(_scenes.size()); }
+    std::shared_ptr<IScene> GetSceneAt(int index) const override;
+    std::shared_ptr<ISceneOperation> UnloadSceneAsync(
+        const std::shared_ptr<IScene>& scene) override;
+    std::int32_t Count() const override { return SceneCount(); }
+
+    // The names in load order.
+    std::vector<std::string> Names() const;
+
+    std::set<std::string> FailingLoads;
+
+private:
+    class Scene;
+    class Operation;
+
+    tasks::FrameScheduler& _scheduler;
+    std::vector<std::shared_ptr<Scene>> _scenes;
+};
+
+// A content row: the event opens in `first` and leaves the player in `last`.
+fakes::FakeEventContentRepository::Row ContentRow(SceneName first, SceneName last,
+                                                  EventKey next = EventKey::EMPTY,
+                                                  bool isDarkening = false);
+
+class EventWorld {
+public:
+    // In daily play: `Common`, `Scenario`, the room and `Daily` loaded, the
+    // player in the room, play running; both event tables ready and the
+    // runner initialised.
+    explicit EventWorld(SceneName room = SceneName::Cafeteria);
+    // At the title instead: only `Common` and `Scenario`, play paused.
+    struct AtTitle {};
+    explicit EventWorld(AtTitle);
+    ~EventWorld();
+    EventWorld(const EventWorld&) = delete;
+    EventWorld& operator=(const EventWorld&) = delete;
+
+    // Runs frames: loads, unloads and the ends of frames go on.
+    void Frames(int count = 1);
+    // Runs frames until the scene list has settled (at most a few dozen).
+    void Settle();
+    // Sets the clock, as a load would.
+    void SetClock(GameDate date, GameTime time);
+    // Whether the clock would add a minute on its next tick.
+    bool IsPlayRunning() const { return !time->IsPaused(); }
+    // A runner over this world, not yet initialised.
+    std::shared_ptr<ExecuteEventUseCase> MakeRunner();
+    // The events recorded on one day.
+    const std::vector<EventKey>& DoneOn(std::int32_t month) const;
+
+    tasks::ManualFrameScheduler scheduler;
+    std::shared_ptr<StageScenes> scenes;
+    std::shared_ptr<di::SignalBus> signalBus = std::make_shared<di::SignalBus>();
+
+    std::vector<std::shared_ptr<CharacterPositionEntity>> characters;
+    std::shared_ptr<EventEntity> event = std::make_shared<EventEntity>();
+    std::shared_ptr<HpEntity> hp = std::make_shared<HpEntity>();
+    std::shared_ptr<PlayerPositionEntity> player;
+    std::shared_ptr<RelationshipEntity> relationship = std::make_shared<RelationshipEntity>();
+    std::shared_ptr<SaveDataEntity> saveData = std::make_shared<SaveDataEntity>();
+    std::shared_ptr<SceneEntity> scene;
+    std::shared_ptr<StoryEntity> story = std::make_shared<StoryEntity>();
+    std::shared_ptr<SystemDataEntity> systemData = std::make_shared<SystemDataEntity>();
+    std::shared_ptr<TimeEntity> time;
+    std::shared_ptr<TransitEntity> transit;
+    std::shared_ptr<WeatherEntity> weather = std::make_shared<WeatherEntity>();
+    std::shared_ptr<ChatEntity> chat = std::make_shared<ChatEntity>();
+
+    std::shared_ptr<fakes::FakeAdvDataController> advData =
+        std::make_shared<fakes::FakeAdvDataController>();
+    std::shared_ptr<fakes::FakeSaveController> saveController;
+    std::shared_ptr<fakes::FakeTitleButtonsController> titleButtons =
+        std::make_shared<fakes::FakeTitleButtonsController>();
+    std::shared_ptr<fakes::FakeCharacterInfoPresenter> characterInfo =
+        std::make_shared<fakes::FakeCharacterInfoPresenter>();
+    std::shared_ptr<fakes::FakeEventPresenter> eventPresenter =
+        std::make_shared<fakes::FakeEventPresenter>();
+    std::shared_ptr<fakes::FakeEventListInterstitialAdsPresenter> replayAds =
+        std::make_shared<fakes::FakeEventListInterstitialAdsPresenter>();
+    std::shared_ptr<fakes::FakeLoadingPresenter> loading =
+        std::make_shared<fakes::FakeLoadingPresenter>();
+    std::shared_ptr<fakes::FakeScenarioEffectPresenter> effects =
+        std::make_shared<fakes::FakeScenarioEffectPresenter>();
+    std::shared_ptr<fakes::FakeSceneTransitionPresenter> fades =
+        std::make_shared<fakes::FakeSceneTransitionPresenter>();
+    std::shared_ptr<fakes::FakeScenarioTitlePresenter> scenarioTitle =
+        std::make_shared<fakes::FakeScenarioTitlePresenter>();
+    std::shared_ptr<fakes::FakeEventConditionRepository> conditions =
+        std::make_shared<fakes::FakeEventConditionRepository>();
+    std::shared_ptr<fakes::FakeEventContentRepository> contents =
+        std::make_shared<fakes::FakeEventContentRepository>();
+    std::shared_ptr<fakes::FakeRandomSource> random = std::make_shared<fakes::FakeRandomSource>();
+
+    std::shared_ptr<ExecuteEventUseCase> runner;
+    // Every slot the save controller was asked to write.
+    std::vector<std::int32_t> savedSlots;
+
+private:
+    EventWorld(const std::vector<std::string>& loaded, SceneName room);
+    void WireSignals();
+
+    std::vector<di::Subscription> _routes;
+    rx::Subscription _dateCountRule;
+    rx::Subscription _saves;
+};
+
+}  // namespace vt::testing
