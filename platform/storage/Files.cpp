@@ -189,4 +189,23 @@ std::filesystem::path SetAside(const std::filesystem::path& path) {
     return aside;
 }
 
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    // The shape WriteWholeFile gives its temporary files: a dot, the target's
+    // name, a dot, six random characters, ".tmp".
+    const auto isTemporary = [](const std::string& name) {
+        constexpr std::size_t suffix = std::string_view(".XXXXXX.tmp").size();
+        return name.size() > suffix + 1 && name.front() == '.' && name.ends_with(".tmp") &&
+               name[name.size() - suffix] == '.';
+    };
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && isTemporary(entry.path().filename().string()) &&
+            std::filesystem::remove(entry.path(), error)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 }  // namespace vt::storage

@@ -45,4 +45,10 @@ std::filesystem::path SetAsidePath(const std::filesystem::path& path);
 // answers that path.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
+// Removes the temporary files that writes interrupted by a crash left in
+// `folder` (the hidden ".<name>.XXXXXX.tmp" files a write makes), and answers
+// how many it removed. Call it only while nothing writes into the folder, at
+// start-up; a missing folder has none.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 }  // namespace vt::storage

@@ -4,6 +4,8 @@
 
 #include "data/io/DataBank.hpp"
 #include "data/json/JsonCollectionForms.hpp"
+#include "log/Log.hpp"
+#include "storage/Files.hpp"
 #include "storage/IDataDirectory.hpp"
 
 namespace vt {
@@ -13,6 +15,12 @@ LocalGameDataStore::LocalGameDataStore(const storage::IDataDirectory& dataDirect
 
 void LocalGameDataStore::Initialize() {
     _directoryPath = DataFileLayout::GameDataDirectory(_dataDirectory.Path());
+    // Nothing writes here before start-up is over, so any temporary file in the
+    // folder is what a write cut short by a crash left behind.
+    if (const int removed = storage::RemoveStaleTemporaryFiles(*_directoryPath); removed > 0) {
+        log::Info("Removed {} temporary files left by an interrupted write in {}", removed,
+                  _directoryPath->string());
+    }
 }
 
 const std::filesystem::path& LocalGameDataStore::DirectoryPath() const {

@@ -5,6 +5,8 @@
 
 #include "data/io/DataBank.hpp"
 #include "data/json/SaveRecordForms.hpp"
+#include "log/Log.hpp"
+#include "storage/Files.hpp"
 #include "storage/IDataDirectory.hpp"
 #include "tasks/Awaiters.hpp"
 
@@ -30,6 +32,12 @@ LocalUserDataStore::LocalUserDataStore(const storage::IDataDirectory& dataDirect
 
 void LocalUserDataStore::Initialize() {
     _directoryPath = DataFileLayout::SaveDataDirectory(_dataDirectory.Path());
+    // Nothing writes here before start-up is over, so any temporary file in the
+    // folder is what a write cut short by a crash left behind.
+    if (const int removed = storage::RemoveStaleTemporaryFiles(*_directoryPath); removed > 0) {
+        log::Info("Removed {} temporary files left by an interrupted write in {}", removed,
+                  _directoryPath->string());
+    }
 }
 
 const std::filesystem::path& LocalUserDataStore::DirectoryPath() const {

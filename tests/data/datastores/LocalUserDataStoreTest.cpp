@@ -105,3 +105,19 @@ TEST_F(LocalUserDataStoreTest, EmptyMissingOrDamagedFilesReadAsFreshRecords) {
     EXPECT_TRUE(fs::exists(Folder() / "2.dat.corrupt"));
     EXPECT_EQ(log.Count(vt::log::Severity::Warning), 2);
 }
+
+TEST_F(LocalUserDataStoreTest, StartUpRemovesTemporaryFilesOfInterruptedWritesOnly) {
+    Put("3.dat", "{}");
+    Put(".3.dat.a1B2c3.tmp", "{\"PlayersName\":");  // a write cut short by a crash
+    Put(".System.dat.Zz9yX8.tmp", "");
+    Put(".keep", "not ours");
+    Put("notes.tmp", "not ours either");
+
+    _store.Initialize();
+
+    EXPECT_TRUE(fs::exists(Folder() / "3.dat"));
+    EXPECT_FALSE(fs::exists(Folder() / ".3.dat.a1B2c3.tmp"));
+    EXPECT_FALSE(fs::exists(Folder() / ".System.dat.Zz9yX8.tmp"));
+    EXPECT_TRUE(fs::exists(Folder() / ".keep"));
+    EXPECT_TRUE(fs::exists(Folder() / "notes.tmp"));
+}
