@@ -9,22 +9,7 @@
 #include "log/Log.hpp"
 
 namespace vt {
-namespace {
-
-// The digits at [first, first + count) of `text` as a number; no value when any
-// of them is not a decimal digit.
-std::optional<int> Digits(std::string_view text, std::size_t first, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = first; i < first + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void LoadRepository::Construct(const SlotTable& data) {
     std::map<std::int32_t, SaveData> map;
@@ -134,37 +119,12 @@ OverrideSceneInfo LoadRepository::LoadCharacterOverride(std::int32_t slot,
 
 LocalDateTime LoadRepository::LoadDateTime(std::int32_t slot) const {
     const std::string& text = LoadSaveData(slot).DateTime;
-    if (const std::optional<LocalDateTime> parsed = ParseDateTime(text)) {
+    if (const std::optional<LocalDateTime> parsed = ParseSaveDateTime(text)) {
         return *parsed;
     }
     log::Warning("Save slot {}: the save time \"{}\" is not in the form {}; it counts as {}.", slot,
                  text, SaveData::DateFormat, SaveData::FreshDateTime);
-    return ParseDateTime(SaveData::FreshDateTime).value();
-}
-
-std::optional<LocalDateTime> LoadRepository::ParseDateTime(std::string_view text) {
-    // yyyy-MM-dd HH:mm:ss
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-        text[13] != ':' || text[16] != ':') {
-        return std::nullopt;
-    }
-    const auto year = Digits(text, 0, 4);
-    const auto month = Digits(text, 5, 2);
-    const auto day = Digits(text, 8, 2);
-    const auto hour = Digits(text, 11, 2);
-    const auto minute = Digits(text, 14, 2);
-    const auto second = Digits(text, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second) {
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day date{std::chrono::year{*year},
-                                           std::chrono::month{static_cast<unsigned>(*month)},
-                                           std::chrono::day{static_cast<unsigned>(*day)}};
-    if (*year < 1 || !date.ok() || *hour > 23 || *minute > 59 || *second > 59) {
-        return std::nullopt;
-    }
-    return MakeLocalDateTime(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day),
-                             *hour, *minute, *second);
+    return ParseSaveDateTime(SaveData::FreshDateTime).value();
 }
 
 std::map<CharacterEnum, SceneName> LoadRepository::LoadEventScenes(std::int32_t slot) const {

@@ -74,9 +74,6 @@ public:
     std::vector<std::string> LoadEffectOptions(std::int32_t slot) const override;
     std::int32_t LoadIncrementDateCount(std::int32_t slot) const override;
 
-    // The time of a `DateTime` text; no value for any other text.
-    static std::optional<LocalDateTime> ParseDateTime(std::string_view text);
-
 private:
     template <typename Record>
     const Record& Find(const std::map<std::int32_t, Record>& map, std::int32_t slot) const;

@@ -1,6 +1,25 @@
 #include "usecases/ports/PortTypes.hpp"
 
+#include <optional>
+#include <string_view>
+
 namespace vt {
+namespace {
+
+// The digits at [first, first + count) of `text` as a number; no value when any
+// of them is not a decimal digit.
+std::optional<int> Digits(std::string_view text, std::size_t first, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = first; i < first + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+}  // namespace
 
 LocalDateTime MakeLocalDateTime(int year, unsigned month, unsigned day, int hour, int minute,
                                 int second) {
@@ -26,6 +45,31 @@ std::tm ToTm(LocalDateTime dateTime) {
     broken.tm_yday = static_cast<int>((date - local_days{calendar.year() / January / 1}).count());
     broken.tm_isdst = -1;
     return broken;
+}
+
+std::optional<LocalDateTime> ParseSaveDateTime(std::string_view text) {
+    // yyyy-MM-dd HH:mm:ss
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
+        text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    const auto year = Digits(text, 0, 4);
+    const auto month = Digits(text, 5, 2);
+    const auto day = Digits(text, 8, 2);
+    const auto hour = Digits(text, 11, 2);
+    const auto minute = Digits(text, 14, 2);
+    const auto second = Digits(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year{*year},
+                                           std::chrono::month{static_cast<unsigned>(*month)},
+                                           std::chrono::day{static_cast<unsigned>(*day)}};
+    if (*year < 1 || !date.ok() || *hour > 23 || *minute > 59 || *second > 59) {
+        return std::nullopt;
+    }
+    return MakeLocalDateTime(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day),
+                             *hour, *minute, *second);
 }
 
 }  // namespace vt

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,11 @@ using LocalDateTime = std::chrono::local_seconds;
 // day 1 to 31, hour 0 to 23).
 LocalDateTime MakeLocalDateTime(int year, unsigned month, unsigned day, int hour, int minute,
                                 int second);
+
+// The time a save record's `DateTime` text ("yyyy-MM-dd HH:mm:ss", the form
+// `SaveData::FormatDateTime` writes) names; no value for any other text,
+// impossible calendar dates included.
+std::optional<LocalDateTime> ParseSaveDateTime(std::string_view text);
 
 // The broken-down form of a local date and time, as `SaveData::FormatDateTime`
 // takes it (tm_year counts from 1900, tm_mon from 0).

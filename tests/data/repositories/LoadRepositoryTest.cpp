@@ -176,7 +176,7 @@ TEST(LoadRepository, SaveTimesAreReadInTheirOneLayout) {
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LoadRepository::ParseDateTime(c.text), c.time) << c.text;
+        EXPECT_EQ(vt::ParseSaveDateTime(c.text), c.time) << c.text;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "support/repositories/FakeLoadRepository.hpp"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace vt::fakes {
@@ -103,19 +102,10 @@ OverrideSceneInfo FakeLoadRepository::LoadCharacterOverride(std::int32_t slot,
 
 LocalDateTime FakeLoadRepository::LoadDateTime(std::int32_t slot) const {
     const std::string& text = LoadSaveData(slot).DateTime;
-    int year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    char rest = 0;
-    const int read = std::sscanf(text.c_str(), "%4d-%2u-%2u %2d:%2d:%2d%c", &year, &month, &day,
-                                 &hour, &minute, &second, &rest);
-    if (read != 6) {
-        throw std::invalid_argument("not a save time: " + text);
+    if (const std::optional<LocalDateTime> time = ParseSaveDateTime(text)) {
+        return *time;
     }
-    return MakeLocalDateTime(year, month, day, hour, minute, second);
+    throw std::invalid_argument("not a save time: " + text);
 }
 
 std::map<CharacterEnum, SceneName> FakeLoadRepository::LoadEventScenes(std::int32_t slot) const {
