@@ -35,13 +35,17 @@ function(vt_module target)
   endif()
 endfunction()
 
-# vt_test(<target> DIR <tests-dir> LABEL <label> DEPS <targets>...)
-# One GoogleTest program per test folder, each test registered with CTest.
+# vt_test(<target> DIR <tests-dirs>... LABEL <label> DEPS <targets>...)
+# One GoogleTest program per test folder (or list of folders), each test registered with CTest.
 # Files named *IntegrationTest.cpp (real files, child processes, loopback
 # servers) go into a second program, <target>_integration, labelled `integration`.
 function(vt_test target)
-  cmake_parse_arguments(T "" "DIR;LABEL" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  cmake_parse_arguments(T "" "LABEL" "DIR;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${T_DIR})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   set(integration ${sources})
   list(FILTER integration INCLUDE REGEX "IntegrationTest\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "IntegrationTest\\.cpp$")
