@@ -56,10 +56,12 @@ constexpr EventKey OriginalOf(std::string_view name, char marker) {
 }
 
 // `other` belongs to the family of `name`: it starts with the name followed by
-// '_' and the marker letter.
+// '_' and the marker letter. The two characters are tested before the names are
+// compared, so that the compiler's work over every pair of members stays within
+// clang's limit on the steps of a constant expression.
 constexpr bool InFamily(std::string_view name, std::string_view other, char marker) {
-    return other.size() >= name.size() + 2 && other.substr(0, name.size()) == name &&
-           other[name.size()] == '_' && other[name.size() + 1] == marker;
+    return other.size() >= name.size() + 2 && other[name.size()] == '_' &&
+           other[name.size() + 1] == marker && other.substr(0, name.size()) == name;
 }
 
 constexpr std::size_t FamilyTotal(char marker) {

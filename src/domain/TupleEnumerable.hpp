@@ -10,22 +10,30 @@
 #include <cstddef>
 #include <iterator>
 #include <ranges>
+#include <type_traits>
 #include <utility>
 
 namespace vt {
 
-template <std::ranges::view V>
-class IndexedView : public std::ranges::view_interface<IndexedView<V>> {
-public:
-    IndexedView() = default;
-    explicit IndexedView(V base) : _base(std::move(base)) {}
+// `Source` is `R&` for a source that lives elsewhere and `R` for a temporary
+// moved in. The view is written without `std::ranges::view_interface` and
+// `std::views::all`: clang before 16 cannot compile those of libstdc++, and the
+// phone build uses clang.
+template <typename Source>
+class IndexedView {
+    using Walked = std::remove_reference_t<Source>;
+    // A view of a source elsewhere walks it as it is; an owned source is const
+    // in a const view.
+    using ConstWalked = std::conditional_t<std::is_reference_v<Source>, Walked, const Walked>;
 
-    template <bool Const>
+public:
+    explicit IndexedView(Source&& source) : _source(std::forward<Source>(source)) {}
+
+    template <typename Base>
     class Sentinel;
 
-    template <bool Const>
+    template <typename Base>
     class Iterator {
-        using Base = std::conditional_t<Const, const V, V>;
         using BaseIterator = std::ranges::iterator_t<Base>;
 
     public:
@@ -60,51 +68,47 @@ public:
         }
 
     private:
-        friend class Sentinel<Const>;
+        friend class Sentinel<Base>;
 
         BaseIterator _current{};
         std::size_t _index = 0;
     };
 
-    template <bool Const>
+    template <typename Base>
     class Sentinel {
-        using Base = std::conditional_t<Const, const V, V>;
-
     public:
         Sentinel() = default;
         explicit Sentinel(std::ranges::sentinel_t<Base> end) : _end(std::move(end)) {}
 
-        friend bool operator==(const Iterator<Const>& it, const Sentinel& s) {
+        friend bool operator==(const Iterator<Base>& it, const Sentinel& s) {
             return s.Reached(it);
         }
 
     private:
-        bool Reached(const Iterator<Const>& it) const { return it._current == _end; }
+        bool Reached(const Iterator<Base>& it) const { return it._current == _end; }
 
         std::ranges::sentinel_t<Base> _end{};
     };
 
-    auto begin() { return Iterator<false>(std::ranges::begin(_base), 0); }
-    auto begin() const requires std::ranges::range<const V> {
-        return Iterator<true>(std::ranges::begin(_base), 0);
+    auto begin() { return Iterator<Walked>(std::ranges::begin(_source), 0); }
+    auto begin() const requires std::ranges::range<ConstWalked> {
+        return Iterator<ConstWalked>(std::ranges::begin(_source), 0);
     }
 
-    auto end() { return Sentinel<false>(std::ranges::end(_base)); }
-    auto end() const requires std::ranges::range<const V> {
-        return Sentinel<true>(std::ranges::end(_base));
+    auto end() { return Sentinel<Walked>(std::ranges::end(_source)); }
+    auto end() const requires std::ranges::range<ConstWalked> {
+        return Sentinel<ConstWalked>(std::ranges::end(_source));
     }
 
 private:
-    V _base{};
+    Source _source;
 };
 
-template <typename R>
-IndexedView(R&&) -> IndexedView<std::views::all_t<R>>;
-
 // The source's items paired with their index, counted from 0.
-template <std::ranges::viewable_range R>
+template <typename R>
+    requires std::ranges::range<std::remove_reference_t<R>>
 auto Indexed(R&& source) {
-    return IndexedView(std::views::all(std::forward<R>(source)));
+    return IndexedView<R>(std::forward<R>(source));
 }
 
 }  // namespace vt

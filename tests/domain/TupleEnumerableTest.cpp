@@ -43,17 +43,25 @@ TEST(TupleEnumerable, ReadsTheSourceLazilyAndAfreshOnEveryWalk) {
     EXPECT_EQ(source, (std::vector<std::string>{"a0", "b1"}));
 }
 
-TEST(TupleEnumerable, WorksOnViewsAndTemporaries) {
+TEST(TupleEnumerable, WorksOnTemporaries) {
+    EXPECT_EQ(Collect(Indexed(std::vector<std::string>{"x", "y"})), (Pairs{{"x", 0}, {"y", 1}}));
+    const auto owned = Indexed(std::vector<std::string>{"z"});
+    EXPECT_EQ(Collect(owned), (Pairs{{"z", 0}}));
+}
+
+// Clang before 16 cannot compile the views of libstdc++ (GCC bug 102807), so
+// this part runs in the g++ builds only.
+#if !defined(__clang__) || __clang_major__ >= 16
+TEST(TupleEnumerable, WorksOnViews) {
     auto odd = std::views::iota(1, 8) | std::views::filter([](int n) { return n % 2 == 1; });
     std::vector<std::pair<int, std::size_t>> pairs;
     for (auto [n, index] : Indexed(odd)) {
         pairs.emplace_back(n, index);
     }
     EXPECT_EQ(pairs, (std::vector<std::pair<int, std::size_t>>{{1, 0}, {3, 1}, {5, 2}, {7, 3}}));
-
-    EXPECT_EQ(Collect(Indexed(std::vector<std::string>{"x", "y"})), (Pairs{{"x", 0}, {"y", 1}}));
     static_assert(std::ranges::forward_range<decltype(Indexed(odd))>);
 }
+#endif
 
 }  // namespace
 }  // namespace vt
