@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     vt::fuzz::Check(vt::LocalizeManager::FillPlaceholders("${value0}", {value}) == value,
                     "a value is inserted as it stands");
-    vt::fuzz::Check(vt::LocalizeManager::FillPlaceholders("<${value}>", {value}) ==
-                        "<" + value + ">",
-                    "the single value is inserted as it stands");
+    vt::fuzz::Check(
+        vt::LocalizeManager::FillPlaceholders("<${value}>", {value}) == "<" + value + ">",
+        "the single value is inserted as it stands");
     return 0;
 }

@@ -55,8 +55,8 @@ TEST_P(FuzzReplay, TheEntryTakesTheInput) {
 INSTANTIATE_TEST_SUITE_P(Corpus, FuzzReplay, testing::ValuesIn(CorpusFiles()), TestName);
 
 TEST(FuzzCorpus, HoldsSeeds) {
-    EXPECT_FALSE(CorpusFiles().empty()) << "no seed inputs in " << VT_FUZZ_CORPUS << " (target "
-                                        << VT_FUZZ_NAME << ")";
+    EXPECT_FALSE(CorpusFiles().empty())
+        << "no seed inputs in " << VT_FUZZ_CORPUS << " (target " << VT_FUZZ_NAME << ")";
 }
 
 }  // namespace

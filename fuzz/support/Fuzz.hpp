@@ -20,7 +20,8 @@
 namespace vt::fuzz {
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
-    return size == 0 ? std::string_view() : std::string_view(reinterpret_cast<const char*>(data), size);
+    return size == 0 ? std::string_view()
+                     : std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
 // Call first in every entry; the work happens once per process.
@@ -36,7 +37,8 @@ inline void Start() {
 // to text that reads as the same value, say).
 inline void Check(bool holds, std::string_view what) {
     if (!holds) {
-        std::fprintf(stderr, "Fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+        std::fprintf(stderr, "Fuzz check failed: %.*s\n", static_cast<int>(what.size()),
+                     what.data());
         std::abort();
     }
 }

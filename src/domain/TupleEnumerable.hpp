@@ -106,7 +106,7 @@ private:
 
 // The source's items paired with their index, counted from 0.
 template <typename R>
-    requires std::ranges::range<std::remove_reference_t<R>>
+requires std::ranges::range<std::remove_reference_t<R>>
 auto Indexed(R&& source) {
     return IndexedView<R>(std::forward<R>(source));
 }
