@@ -261,8 +261,20 @@ tasks::Task<> SleepUseCase::SleepStepsAsync(GameTime gameTime, bool isCollapse,
 
     // The last night of the year: the ending takes the dark screen over.
     if (IsYearEnd(_timeEntity->DateReactiveProperty().Value(), now)) {
-        progress.handedOver = true;
+        const bool selects = _eventEntity->EndingCharacter().size() > 1;
         ExecuteEnding(GameTime::InitialTime - now);
+        if (selects || _sceneEntity->BaseScene() == SceneName::Event) {
+            progress.handedOver = true;
+            co_return;
+        }
+        // No ending event could start at the new time (the tables offer none):
+        // play has resumed, and the player must not be left in the dark.
+        log::Warning("No ending started at the end of the year; play goes on");
+        _informationUiPresenter->Show();
+        progress.hudHidden = false;
+        co_await _sceneTransitionPresenter->TransitionAsync(Fade::Out);
+        progress.screenDark = false;
+        _chatPresenter->EndScenario();
         co_return;
     }
 

@@ -6,7 +6,9 @@
 // player to bed in `PlayersRoom`, advances the clock, restores HP and wakes
 // the player: at 06:00 after a night without a given length (the bedroom and
 // the daily scene are loaded afresh), or when the given length is over. On the
-// last night of the year it hands over to the ending instead.
+// last night of the year it hands over to the ending instead (should the
+// tables start no ending then, play goes on in the new year with the screen
+// and the HUD back).
 //
 // The collapse and the falling-asleep triggers fire at most once in the life of
 // the use case; the instance the next transit builds arms them again. Both are

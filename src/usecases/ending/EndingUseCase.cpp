@@ -243,6 +243,18 @@ tasks::Task<> EndingUseCase::SelectionStepsAsync(GameTime sleepLength,
     progress.nightPassed = true;
     _hpEntity->Recover(Hp::MaxHp);
     ResumeUnlessEventStarted();
+    co_await RevealUnlessEventStartedAsync();
+}
+
+tasks::Task<> EndingUseCase::RevealUnlessEventStartedAsync() {
+    const auto self = shared_from_this();
+    if (_sceneEntity->BaseScene() == SceneName::Event) {
+        co_return;
+    }
+    // No ending event could start at the new time (the tables offer none):
+    // play has resumed, and the player must not be left in the dark.
+    log::Warning("No ending started after the ending selection; play goes on");
+    co_await _sceneTransitionPresenter->TransitionAsync(Fade::Out);
 }
 
 tasks::Task<> EndingUseCase::RecoverFailedSelectionAsync(GameTime sleepLength,
@@ -270,6 +282,12 @@ tasks::Task<> EndingUseCase::RecoverFailedSelectionAsync(GameTime sleepLength,
         _hpEntity->Recover(Hp::MaxHp);
     }
     ResumeUnlessEventStarted();
+    try {
+        co_await RevealUnlessEventStartedAsync();
+    } catch (const std::exception& error) {
+        log::Warning("Revealing the screen after a failed ending selection failed: {}",
+                     error.what());
+    }
 }
 
 void EndingUseCase::ResumeUnlessEventStarted() {

@@ -14,7 +14,8 @@
 // releases the scenario, goes back to daily mode and resumes play with the
 // candidates it had (the judge then starts the ending of the best-ranked
 // one); a failed ending sequence still records the ending as seen and returns
-// to the title. Missing table rows show empty texts, with a warning.
+// to the title. Missing table rows show empty texts, with a warning. Play that
+// goes on because the tables start no ending at all gets the screen back.
 //
 // Built once, with the `Scenario` scene, and kept for the whole run. Every
 // flow it starts holds the use case until the flow ends. Main thread only.
@@ -144,6 +145,8 @@ private:
     std::map<GameDate, std::vector<std::string>> EventTitlesByDay() const;
     std::vector<RelationshipRank> InterestRanks() const;
     void ResumeUnlessEventStarted();
+    // Reveals the screen when no event has taken it over.
+    tasks::Task<> RevealUnlessEventStartedAsync();
     void RunDetached(tasks::Task<> flow, std::string what);
 
     std::shared_ptr<di::SignalBus> _signalBus;

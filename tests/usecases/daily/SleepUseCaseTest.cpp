@@ -329,7 +329,8 @@ TEST(Sleep, TheLastNightWithOneCandidateLetsTheJudgeStartItsEnding) {
     }
 }
 
-TEST(Sleep, TheLastNightWithoutAnEndingToStartResumesPlay) {
+TEST(Sleep, TheLastNightWithoutAnEndingToStartGivesTheScreenBack) {
+    log::Capture capture;
     PlayWorld world;
     world.SetClock(GameDate::Shiwasu, GameTime(22, 0));
     world.GoToBed();
@@ -337,6 +338,10 @@ TEST(Sleep, TheLastNightWithoutAnEndingToStartResumesPlay) {
     EXPECT_EQ(world.Today(), GameDate::Mutsuki);
     EXPECT_EQ(world.Now(), GameTime::InitialTime);
     EXPECT_TRUE(world.IsPlayRunning());
+    EXPECT_EQ(world.fades->TransitionAsyncCalls.All(), (std::vector<Fade>{Fade::In, Fade::Out}));
+    EXPECT_EQ(world.hud->ShowCalls.Count(), 1u);
+    EXPECT_EQ(world.chatPresenter->EndScenarioCalls.Count(), 1u);
+    EXPECT_EQ(capture.Count(log::Severity::Warning, "No ending started"), 1);
 }
 
 TEST(Sleep, YearEndIsTheNightOfShiwasu) {

@@ -108,6 +108,7 @@ TEST_P(EndingSelection, NarrowsTheCandidatesAndTheSavedListToThePick) {
     EXPECT_EQ(world.Now(), GameTime::InitialTime);
     EXPECT_EQ(world.hp->Value(), world.hp->MaxHp());
     EXPECT_TRUE(world.IsPlayRunning());
+    EXPECT_EQ(world.fades->TransitionAsyncCalls.All(), (std::vector<Fade>{Fade::In, Fade::Out}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,6 +189,7 @@ TEST(EndingSelection, AStageThatFailsToLoadGoesBackToDailyPlay) {
     EXPECT_EQ(world.Today(), GameDate::Mutsuki);
     EXPECT_TRUE(world.IsPlayRunning());
     EXPECT_FALSE(world.transit->IsBusy());
+    EXPECT_EQ(world.fades->TransitionAsyncCalls.All(), (std::vector<Fade>{Fade::In, Fade::Out}));
 }
 
 // The ending sequence after an ending event's scenario.
