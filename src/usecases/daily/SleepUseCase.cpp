@@ -36,13 +36,6 @@ constexpr const char* FallAsleepTexts = "FallAsleep";
 // Sleep without a given length: until the morning.
 constexpr GameTime NoLength{0, 0};
 
-// A signal-bus subscription kept with the rx ones, so Dispose ends both.
-template <typename Signal, typename Handler>
-rx::Subscription Route(di::SignalBus& bus, Handler handler) {
-    auto route = std::make_shared<di::Subscription>(bus.Subscribe<Signal>(std::move(handler)));
-    return rx::Subscription::Create([route] { route->Dispose(); });
-}
-
 tasks::Task<> RunLoggedAsync(std::shared_ptr<const void> owner, tasks::Task<> flow,
                              const char* what) {
     try {
@@ -106,9 +99,10 @@ SleepUseCase::~SleepUseCase() = default;
 void SleepUseCase::Initialize() {
     const std::weak_ptr<SleepUseCase> weak = weak_from_this();
 
-    _disposables.Add(Route<PauseSignal>(*_signalBus, [this](const PauseSignal&) { _isPaused = true; }));
-    _disposables.Add(
-        Route<ResumeSignal>(*_signalBus, [this](const ResumeSignal&) { _isPaused = false; }));
+    _signalBus->Subscribe<PauseSignal>([this](const PauseSignal&) { _isPaused = true; })
+        .AddTo(_disposables);
+    _signalBus->Subscribe<ResumeSignal>([this](const ResumeSignal&) { _isPaused = false; })
+        .AddTo(_disposables);
 
     // Any collapse, even one the collapse trigger below ignores, ends the
     // chance of falling asleep for this daily scene.

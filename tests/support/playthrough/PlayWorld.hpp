@@ -43,6 +43,7 @@
 #include "domain/entities/TransitEntity.hpp"
 #include "domain/entities/WeatherEntity.hpp"
 #include "rx/CompositeDisposable.hpp"
+#include "rx/Subscription.hpp"
 #include "support/commands/FakeCommands.hpp"
 #include "support/controllers/FakeAdvDataController.hpp"
 #include "support/controllers/FakeSaveController.hpp"
@@ -259,7 +260,7 @@ private:
     void BuildEventRules();
     void DisposeEventRules();
 
-    std::vector<di::Subscription> _routes;
+    std::vector<rx::Subscription> _routes;
 };
 
 }  // namespace vt::testing
