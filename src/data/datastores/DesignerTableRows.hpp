@@ -42,13 +42,24 @@ struct TableRow {
 
 namespace detail {
 
-// The table's array; a parse error naming the table for any other text.
-json::JsonValue ParseTableArray(std::string_view table, std::string_view text);
+// A parse error unless the table's root is an array.
+void CheckTableArray(const json::JsonValue& rows);
 
 // Logs that a row was skipped: the table, the row's position, the text of its
 // `keyMember` when it has one, and why.
 void WarnSkippedRow(std::string_view table, std::size_t index, const json::JsonValue& row,
                     std::string_view keyMember, std::string_view reason);
+
+// Parses the table's text and hands its root to `read`; a parse error of the
+// text or of its root names the table.
+template <typename Reader>
+auto ReadTable(std::string_view table, std::string_view text, Reader&& read) {
+    try {
+        return json::JsonDocument::Read(text, read);
+    } catch (const json::JsonParseError& error) {
+        throw json::JsonParseError("Designer table " + std::string(table) + ": " + error.what());
+    }
+}
 
 }  // namespace detail
 
@@ -58,25 +69,29 @@ void WarnSkippedRow(std::string_view table, std::size_t index, const json::JsonV
 template <json::HasJsonForm Row>
 std::vector<TableRow<Row>> DecodeTableRows(std::string_view table, std::string_view text,
                                            std::string_view keyMember) {
-    const json::JsonValue rows = detail::ParseTableArray(table, text);
-    std::vector<TableRow<Row>> decoded;
-    decoded.reserve(rows.size());
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const json::JsonValue& row = rows[index];
-        if (!row.is_object()) {
-            detail::WarnSkippedRow(table, index, row, keyMember,
-                                   "a row must be an object, found " + json::DescribeJson(row));
-            continue;
+    return detail::ReadTable(table, text, [&](const json::JsonValue& rows) {
+        detail::CheckTableArray(rows);
+        const auto elements = rows.ArrayElements();
+        std::vector<TableRow<Row>> decoded;
+        decoded.reserve(elements.size());
+        std::size_t index = 0;
+        for (const json::JsonValue row : elements) {
+            if (!row.IsObject()) {
+                detail::WarnSkippedRow(table, index, row, keyMember,
+                                       "a row must be an object, found " + json::DescribeJson(row));
+            } else {
+                try {
+                    decoded.push_back({index, json::ReadValue<Row>(row)});
+                } catch (const json::JsonError& error) {
+                    detail::WarnSkippedRow(table, index, row, keyMember, error.what());
+                } catch (const json::JsonUndefinedNameError& error) {
+                    detail::WarnSkippedRow(table, index, row, keyMember, error.what());
+                }
+            }
+            ++index;
         }
-        try {
-            decoded.push_back({index, json::ReadValue<Row>(row)});
-        } catch (const json::JsonError& error) {
-            detail::WarnSkippedRow(table, index, row, keyMember, error.what());
-        } catch (const json::JsonUndefinedNameError& error) {
-            detail::WarnSkippedRow(table, index, row, keyMember, error.what());
-        }
-    }
-    return decoded;
+        return decoded;
+    });
 }
 
 // The event a row's key text names (a member name or the value of a member);
