@@ -16,13 +16,22 @@ void CheckTableArray(const json::JsonValue& rows) {
     }
 }
 
-void WarnSkippedRow(std::string_view table, std::size_t index, const json::JsonValue& row,
-                    std::string_view keyMember, std::string_view reason) {
-    std::string name;
+SkippedRow Skipped(std::size_t index, const json::JsonValue& row, std::string_view keyMember,
+                   std::string_view reason) {
+    SkippedRow skipped{index, {}, std::string(reason)};
     if (const auto key = row.Find(keyMember); key && key->IsString()) {
-        name = " (" + std::string(keyMember) + " \"" + std::string(key->String()) + "\")";
+        skipped.key = std::string(key->String());
     }
-    log::Warning("Designer table {}: row {}{} skipped: {}", table, index, name, reason);
+    return skipped;
+}
+
+void WarnSkippedRows(std::string_view table, std::string_view keyMember,
+                     const std::vector<SkippedRow>& rows) {
+    for (const SkippedRow& row : rows) {
+        const std::string name =
+            row.key ? " (" + std::string(keyMember) + " \"" + *row.key + "\")" : std::string();
+        log::Warning("Designer table {}: row {}{} skipped: {}", table, row.index, name, row.reason);
+    }
 }
 
 }  // namespace detail

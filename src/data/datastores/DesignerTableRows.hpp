@@ -45,10 +45,20 @@ namespace detail {
 // A parse error unless the table's root is an array.
 void CheckTableArray(const json::JsonValue& rows);
 
-// Logs that a row was skipped: the table, the row's position, the text of its
-// `keyMember` when it has one, and why.
-void WarnSkippedRow(std::string_view table, std::size_t index, const json::JsonValue& row,
-                    std::string_view keyMember, std::string_view reason);
+// A row that could not be read: its position, the text of its `keyMember` when
+// it has one, and why.
+struct SkippedRow {
+    std::size_t index = 0;
+    std::optional<std::string> key;
+    std::string reason;
+};
+
+SkippedRow Skipped(std::size_t index, const json::JsonValue& row, std::string_view keyMember,
+                   std::string_view reason);
+
+// Logs one warning per skipped row, naming the table, the row and why.
+void WarnSkippedRows(std::string_view table, std::string_view keyMember,
+                     const std::vector<SkippedRow>& rows);
 
 // Parses the table's text and hands its root to `read`; a parse error of the
 // text or of its root names the table.
@@ -69,29 +79,34 @@ auto ReadTable(std::string_view table, std::string_view text, Reader&& read) {
 template <json::HasJsonForm Row>
 std::vector<TableRow<Row>> DecodeTableRows(std::string_view table, std::string_view text,
                                            std::string_view keyMember) {
-    return detail::ReadTable(table, text, [&](const json::JsonValue& rows) {
+    std::vector<detail::SkippedRow> skipped;
+    auto decoded = detail::ReadTable(table, text, [&](const json::JsonValue& rows) {
+        skipped.clear();  // the document may be read a second time
         detail::CheckTableArray(rows);
         const auto elements = rows.ArrayElements();
-        std::vector<TableRow<Row>> decoded;
-        decoded.reserve(elements.size());
+        std::vector<TableRow<Row>> read;
+        read.reserve(elements.size());
         std::size_t index = 0;
         for (const json::JsonValue row : elements) {
             if (!row.IsObject()) {
-                detail::WarnSkippedRow(table, index, row, keyMember,
-                                       "a row must be an object, found " + json::DescribeJson(row));
+                skipped.push_back(
+                    detail::Skipped(index, row, keyMember,
+                                    "a row must be an object, found " + json::DescribeJson(row)));
             } else {
                 try {
-                    decoded.push_back({index, json::ReadValue<Row>(row)});
+                    read.push_back({index, json::ReadValue<Row>(row)});
                 } catch (const json::JsonError& error) {
-                    detail::WarnSkippedRow(table, index, row, keyMember, error.what());
+                    skipped.push_back(detail::Skipped(index, row, keyMember, error.what()));
                 } catch (const json::JsonUndefinedNameError& error) {
-                    detail::WarnSkippedRow(table, index, row, keyMember, error.what());
+                    skipped.push_back(detail::Skipped(index, row, keyMember, error.what()));
                 }
             }
             ++index;
         }
-        return decoded;
+        return read;
     });
+    detail::WarnSkippedRows(table, keyMember, skipped);
+    return decoded;
 }
 
 // The event a row's key text names (a member name or the value of a member);

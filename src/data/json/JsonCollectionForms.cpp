@@ -7,8 +7,7 @@ std::int32_t JsonKeyForm<std::int32_t>::Read(std::string_view text) {
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, key);
     if (text.empty() || error != std::errc{} || end != last) {
-        throw JsonParseError("Expected a 32-bit integer key, found \"" + std::string(text) +
-                             "\".");
+        throw JsonParseError("Expected a 32-bit integer key, found \"" + std::string(text) + "\".");
     }
     return key;
 }

@@ -105,8 +105,7 @@ struct JsonKeyForm<E> {
 };
 
 template <typename K>
-concept HasJsonKeyForm = requires(JsonObjectWriter& members, const K& key,
-                                  std::string_view text) {
+concept HasJsonKeyForm = requires(JsonObjectWriter& members, const K& key, std::string_view text) {
     JsonKeyForm<K>::Write(members, key);
     { JsonKeyForm<K>::Read(text) } -> std::same_as<K>;
 };
@@ -151,7 +150,8 @@ struct JsonForm<M> {
                 continue;
             }
             Key key = JsonKeyForm<Key>::Read(text);
-            map.insert_or_assign(std::move(key), ReadIn<Mapped>(text, LastValue(member, members.end(), value)));
+            map.insert_or_assign(std::move(key),
+                                 ReadIn<Mapped>(text, LastValue(member, members.end(), value)));
         }
         return map;
     }

@@ -192,10 +192,9 @@ bool IsHalfwayBetweenFloats(double value) {
     if (static_cast<double>(nearest) == value) {
         return false;
     }
-    const float other =
-        std::nextafter(nearest, value > static_cast<double>(nearest)
-                                    ? std::numeric_limits<float>::max()
-                                    : -std::numeric_limits<float>::max());
+    const float other = std::nextafter(nearest, value > static_cast<double>(nearest)
+                                                    ? std::numeric_limits<float>::max()
+                                                    : -std::numeric_limits<float>::max());
     return (static_cast<double>(nearest) + static_cast<double>(other)) / 2 == value;
 }
 

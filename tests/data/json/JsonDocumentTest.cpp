@@ -134,7 +134,8 @@ TEST(JsonDocument, ErrorsSayWhatBroke) {
          "Invalid JSON: a comma, colon, bracket, brace or key missing or out of place."},
         {"", "Invalid JSON: no value."},
         {"\"a\x01\"", "Invalid JSON: a control character in a string."},
-        {"[1e400]", "Invalid JSON: a number that is no JSON number or beyond the range of a double."},
+        {"[1e400]",
+         "Invalid JSON: a number that is no JSON number or beyond the range of a double."},
     };
     for (const auto& c : cases) {
         try {
