@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ using vt::tasks::Duration;
 using vt::tasks::EndOfFrame;
 using vt::tasks::ManualFrameScheduler;
 using vt::tasks::NextFrame;
+using vt::tasks::NextLateUpdate;
 using vt::tasks::OperationCanceledException;
 using vt::tasks::Task;
 using vt::tasks::TimeKind;
@@ -57,7 +60,46 @@ private:
     std::vector<std::string> _events;
 };
 
+template <typename F>
+concept WaitUntilTakes = requires(ManualFrameScheduler& s, F&& f) {
+    WaitUntil(s, std::forward<F>(f));
+};
+template <typename F>
+concept WaitWhileTakes = requires(ManualFrameScheduler& s, F&& f) {
+    WaitWhile(s, std::forward<F>(f));
+};
+template <typename A>
+concept AsTaskTakes = requires(A&& a) {
+    vt::tasks::AsTask(std::forward<A>(a));
+};
+
 }  // namespace
+
+// g++ before 13 destroys a temporary of a co_await expression twice; a
+// predicate that owns something must be named before it is awaited there.
+TEST(Awaiters, OwningTemporaryPredicatesAreRefusedWhereTheCompilerWouldDestroyThemTwice) {
+    auto owning = [held = std::make_shared<int>(1)] { return *held > 0; };
+    auto borrowing = [&owning] { return owning(); };
+    using Owning = decltype(owning);
+    using Borrowing = decltype(borrowing);
+    constexpr bool refused = VT_AWAIT_DESTROYS_TEMPORARIES_TWICE;
+    EXPECT_EQ(WaitUntilTakes<Owning>, !refused);
+    EXPECT_EQ(WaitWhileTakes<Owning>, !refused);
+    EXPECT_EQ(AsTaskTakes<vt::tasks::detail::WaitUntilAwaiter<Owning>>, !refused);
+    EXPECT_TRUE(WaitUntilTakes<Owning&>);
+    EXPECT_TRUE(WaitWhileTakes<Owning&>);
+    EXPECT_TRUE(WaitUntilTakes<Borrowing>);
+    EXPECT_TRUE(AsTaskTakes<vt::tasks::detail::WaitUntilAwaiter<Borrowing>>);
+
+    // Named, it is awaited as ever.
+    ManualFrameScheduler scheduler;
+    auto flow = [&]() -> Task<> {
+        co_await WaitUntil(scheduler, owning);
+        co_await WaitWhile(scheduler, [&] { return !owning(); });
+    };
+    Task<> task = flow();
+    EXPECT_TRUE(task.IsCompleted());
+}
 
 TEST(Awaiters, NextFrameAndEndOfFrameResumeInTheirPhase) {
     ManualFrameScheduler scheduler;
@@ -77,6 +119,40 @@ TEST(Awaiters, NextFrameAndEndOfFrameResumeInTheirPhase) {
     EXPECT_EQ(trace.Events(), (std::vector<std::string>{"next@1.update", "next again@2.update",
                                                         "end@2.end", "end again@3.end"}));
     EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST(Awaiters, NextLateUpdateResumesAfterThisFramesUpdate) {
+    ManualFrameScheduler scheduler;
+    PhaseTrace trace(scheduler);
+    auto flow = [&]() -> Task<> {
+        co_await NextLateUpdate(scheduler);  // awaited outside a frame: the next late update
+        trace.Mark("late");
+        co_await NextLateUpdate(scheduler);  // awaited during late update: the next frame's
+        trace.Mark("late again");
+        co_await NextFrame(scheduler);
+        co_await NextLateUpdate(scheduler);  // awaited during an update: this frame's
+        trace.Mark("late after update");
+    };
+    Task<> task = flow();
+    trace.StepFrames(3);
+    EXPECT_EQ(trace.Events(), (std::vector<std::string>{"late@1.late", "late again@2.late",
+                                                        "late after update@3.late"}));
+    EXPECT_TRUE(task.IsCompleted());
+
+    CancellationTokenSource source;
+    bool cancelled = false;
+    auto cancellable = [&]() -> Task<> {
+        try {
+            co_await NextLateUpdate(scheduler, source.Token());
+        } catch (const OperationCanceledException&) {
+            cancelled = true;
+        }
+    };
+    Task<> waiting = cancellable();
+    source.Cancel();
+    EXPECT_TRUE(cancelled);
+    trace.StepFrame();
+    EXPECT_TRUE(waiting.IsCompleted());
 }
 
 TEST(Awaiters, DelayCompletesOnTheFirstFrameAtOrAfterItsDeadline) {
@@ -325,5 +401,38 @@ TEST(Awaiters, APredicateThatCancelsItsOwnWaitEndsItWithTheCancellation) {
     scheduler.StepFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"canceled"}));
     scheduler.StepFrame();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+// The predicate runs first inside the co_await itself, before the flow has
+// suspended: a cancel from there must end the wait without resuming the flow
+// under the wait's feet, also when the flow then ends and frees its frame.
+TEST(Awaiters, APredicateThatCancelsItsTokenOnItsFirstTestEndsTheWaitAtOnce) {
+    ManualFrameScheduler scheduler;
+    CancellationTokenSource source;
+    std::optional<Task<>> holder;
+    std::vector<std::string> log;
+    auto flow = [](ManualFrameScheduler& s, CancellationTokenSource& cancel,
+                   std::optional<Task<>>& owner, std::vector<std::string>& out) -> Task<> {
+        co_await NextFrame(s);
+        try {
+            co_await WaitUntil(
+                s,
+                [&cancel] {
+                    cancel.Cancel();
+                    return false;
+                },
+                cancel.Token());
+            out.push_back("completed");
+        } catch (const OperationCanceledException&) {
+            out.push_back("canceled");
+        }
+        owner.reset();  // the flow's owner lets go: the frame is freed when it ends
+    };
+    holder.emplace(flow(scheduler, source, holder, log));
+    scheduler.StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"canceled"}));
+    EXPECT_FALSE(holder.has_value());
+    scheduler.AdvanceMilliseconds(48);
     EXPECT_EQ(log.size(), 1u);
 }
