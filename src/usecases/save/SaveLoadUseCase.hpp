@@ -145,8 +145,6 @@ private:
                                       SceneName baseScene);
     static tasks::Task<> RunLoadAsync(std::shared_ptr<SaveLoadUseCase> self, std::int32_t slot);
 
-    EventSaveData CreateSaveEventData(std::int32_t slot, const EventSaveData& live);
-
     // The world state both load paths share.
     void SetLoadedData(const LoadedSlot& slot);
     tasks::Task<> LoadDailyAsync(const LoadedSlot& slot, LoadProgress& progress);

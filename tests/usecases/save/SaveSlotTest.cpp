@@ -219,6 +219,31 @@ TEST_F(SaveSlotTest, SaveBeforeTheSlotsAreReadyWaitsWithItsDialogShown) {
     EXPECT_EQ(_savePresenter->HideDialogCalls.Count(), 1U);
 }
 
+TEST_F(SaveSlotTest, AnInEventSaveThatWaitedPairsTheStageWithTheScenariosOwnSave) {
+    SaveCallsFinishAtOnce();
+    _loadRepository->Ready = false;
+    _eventContent->Rows[EventKey::B_SOSURU].Title = "Lesson";
+    _sceneEntity->ChangeBaseScene(SceneName::Event);
+    _saveDataEntity->EventSaveData.EventKey = EventKey::B_SOSURU;
+    _saveDataEntity->EventSaveData.CameraPosition = {1.0F, 2.0F};
+    _saveController->SaveToSlot(4);
+    RunFrames(3);
+
+    // The scenario plays on while the save waits: the stage moves.
+    _saveDataEntity->EventSaveData.CameraPosition = {5.0F, 6.0F};
+    _saveDataEntity->EventSaveData.CharacterScenes[CharacterEnum::Benten] = SceneName::Deck;
+    EXPECT_TRUE(_eventPresenter->SaveCalls.Empty());
+    _loadRepository->Ready = true;
+    _scheduler.StepFrame();
+
+    // The stage written is the one of the moment the scenario engine saved.
+    ASSERT_EQ(_eventPresenter->SaveCalls.All(), std::vector<std::int32_t>{4});
+    EXPECT_EQ(WrittenSnapshot(), _saveDataEntity->EventSaveData);
+    EXPECT_EQ(std::get<1>(_loadRepository->SetEventDataSlotCalls.Last()),
+              _saveDataEntity->EventSaveData);
+    EXPECT_EQ(std::get<1>(_saveSlots->SetEventDataSlotCalls.Last()), "Benten[Lesson]");
+}
+
 TEST_F(SaveSlotTest, FetchedSlotsFillTheScreensOnceTheTablesHaveCome) {
     _characterInfo->Ready = false;
     _eventContent->Rows[EventKey::B_KANOJONOSHINEN].Title = "Wedding";
