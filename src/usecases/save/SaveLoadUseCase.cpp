@@ -142,16 +142,30 @@ tasks::Task<> SaveLoadUseCase::StartAsync(std::shared_ptr<SaveLoadUseCase> self)
     self->_userDataRepository->DataObservable()
         .Subscribe([weak](const SlotTable& data) {
             if (const auto owner = weak.lock()) {
+                owner->_slotsArrived = true;
                 ShowSlotsAsync(owner, data).Forget();
             }
         })
         .AddTo(self->_disposable);
 
+    bool fetchFailed = false;
     try {
         co_await self->_userDataRepository->FetchDataAsync();
     } catch (const std::exception& error) {
-        // Saving and loading stay possible for what the session produces.
         log::Error("Fetching the save slots failed: {}", error.what());
+        fetchFailed = true;
+    }
+    // Without a slot table the load repository would never be ready and every
+    // save would wait for ever behind its dialog. Empty slots stand in: the
+    // files on the device stay as they are, and what this session saves can be
+    // saved and loaded.
+    if (fetchFailed && !self->_slotsArrived) {
+        log::Warning("The save slots could not be fetched; the slots start empty for this run");
+        SlotTable fresh;
+        for (std::int32_t slot = 0; slot < SlotCount; ++slot) {
+            fresh.emplace(slot, SlotRecords());
+        }
+        ShowSlotsAsync(self, std::move(fresh)).Forget();
     }
 
     self->_saveController->PopUpConfirmObservable()

@@ -182,6 +182,8 @@ private:
     InitialPositionData _initialPositionData;
     std::shared_ptr<ILocalClock> _localClock;
     tasks::FrameScheduler& _scheduler;
+    // Whether the start-up fetch has handed over a slot table.
+    bool _slotsArrived = false;
     rx::CompositeDisposable _disposable;
 };
 

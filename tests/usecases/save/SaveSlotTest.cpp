@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "SaveLoadFixture.hpp"
+#include "log/Log.hpp"
 #include "usecases/save/AutoSaveUseCase.hpp"
 
 namespace vt {
@@ -242,6 +243,35 @@ TEST_F(SaveSlotTest, AnInEventSaveThatWaitedPairsTheStageWithTheScenariosOwnSave
     EXPECT_EQ(std::get<1>(_loadRepository->SetEventDataSlotCalls.Last()),
               _saveDataEntity->EventSaveData);
     EXPECT_EQ(std::get<1>(_saveSlots->SetEventDataSlotCalls.Last()), "Benten[Lesson]");
+}
+
+TEST_F(SaveSlotTest, AFailedSlotFetchStillLetsTheSessionSave) {
+    // A start-up of its own, whose fetch fails before any slot table came.
+    _useCase->Dispose();
+    _loadRepository->Ready = false;
+    log::Capture capture;
+    const auto useCase = MakeUseCase();
+    useCase->Initialize();
+    _userData->FetchDataAsyncCalls.Fail(
+        std::make_exception_ptr(std::runtime_error("the save folder is unreadable")));
+    _scheduler.StepFrame();
+    EXPECT_EQ(capture.Count(log::Severity::Warning, "slots start empty"), 1);
+    ASSERT_EQ(_loadRepository->ConstructCalls.Count(), 1U);
+    const SlotTable& handed = _loadRepository->ConstructCalls.Last();
+    ASSERT_EQ(handed.size(), 6U);
+    for (const auto& [slot, records] : handed) {
+        EXPECT_TRUE(records.first.IsEmpty()) << slot;
+    }
+    EXPECT_TRUE(_loadRepository->IsReady());
+    EXPECT_TRUE(_loadController->EnabledSlots.empty());
+
+    // The session's saves go through and can be loaded.
+    SaveCallsFinishAtOnce();
+    _saveController->SaveToSlot(3);
+    EXPECT_EQ(_loadRepository->SetDataSlotCalls.Count(), 1U);
+    EXPECT_EQ(_savePresenter->HideDialogCalls.Count(), 1U);
+    EXPECT_TRUE(_loadController->EnabledSlots.contains(3));
+    useCase->Dispose();
 }
 
 TEST_F(SaveSlotTest, FetchedSlotsFillTheScreensOnceTheTablesHaveCome) {
