@@ -1,8 +1,14 @@
 #include "usecases/event/JudgeEventsConditionUseCase.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "domain/GameTime.hpp"
 #include "domain/PropKey.hpp"
@@ -29,6 +35,10 @@
 namespace vt {
 
 namespace {
+
+// A table still missing after this long is worth a warning: without it no
+// event can start, and nothing else would say so.
+constexpr tasks::Duration TablesWarningDelay = std::chrono::seconds(5);
 
 std::string ReasonOf(const std::exception_ptr& error) {
     try {
@@ -107,23 +117,22 @@ void JudgeEventsConditionUseCase::Dispose() {
 
 tasks::Task<> JudgeEventsConditionUseCase::SetUpAsync(
     std::shared_ptr<JudgeEventsConditionUseCase> self, tasks::CancellationToken token) {
-    // The tests are named, not written inside the co_await: g++ 12 destroys a
-    // lambda temporary of a co_await expression twice, which would release the
-    // captured table twice.
-    const auto contentReady = [content = self->_eventContentRepository] {
-        return content->IsReady();
-    };
-    const auto conditionReady = [conditions = self->_eventConditionRepository] {
-        return conditions->IsReady();
-    };
-    // The schedule says where a target character stands.
-    const auto scheduleReady = [positions = self->_positionRepository] {
-        return positions->IsReady();
+    // The test is named, not written inside the co_await: g++ 12 destroys a
+    // lambda temporary of a co_await expression twice. It holds plain pointers;
+    // the flow keeps the use case, and with it the tables, alive.
+    auto tablesReady = [self = self.get(), start = self->_scheduler.UnscaledTime(),
+                              warned = false]() mutable {
+        const bool ready = self->AreTablesReady();
+        if (!ready && !warned &&
+            self->_scheduler.UnscaledTime() - start >= TablesWarningDelay) {
+            warned = true;
+            log::Warning("No event can start yet: waiting for the {} table(s)",
+                         self->TablesNotReady());
+        }
+        return ready;
     };
     try {
-        co_await tasks::WaitUntil(self->_scheduler, contentReady, token);
-        co_await tasks::WaitUntil(self->_scheduler, conditionReady, token);
-        co_await tasks::WaitUntil(self->_scheduler, scheduleReady, token);
+        co_await tasks::WaitUntil(self->_scheduler, tablesReady, token);
     } catch (const tasks::OperationCanceledException&) {
         co_return;  // disposed while waiting
     }
@@ -135,6 +144,26 @@ tasks::Task<> JudgeEventsConditionUseCase::SetUpAsync(
         self->SetObserver(key);
     }
     self->SubscribeRefresh();
+}
+
+bool JudgeEventsConditionUseCase::AreTablesReady() const {
+    // The schedule too: it says where a target character stands.
+    return _eventContentRepository->IsReady() && _eventConditionRepository->IsReady() &&
+           _positionRepository->IsReady();
+}
+
+std::string JudgeEventsConditionUseCase::TablesNotReady() const {
+    std::vector<std::string_view> missing;
+    if (!_eventContentRepository->IsReady()) {
+        missing.emplace_back("event content");
+    }
+    if (!_eventConditionRepository->IsReady()) {
+        missing.emplace_back("event condition");
+    }
+    if (!_positionRepository->IsReady()) {
+        missing.emplace_back("character schedule");
+    }
+    return fmt::format("{}", fmt::join(missing, ", "));
 }
 
 void JudgeEventsConditionUseCase::BuildJudgingOrder() {

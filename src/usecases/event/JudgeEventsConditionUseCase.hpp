@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,9 @@ private:
                                     tasks::CancellationToken token);
     static void RefreshReachable(const EventReachabilityFilters& filters, EventEntity& eventEntity,
                                  EventKey key);
+    bool AreTablesReady() const;
+    // The tables not ready yet, by name, for the log.
+    std::string TablesNotReady() const;
     void BuildJudgingOrder();
     void SubscribeRefresh();
     // What starts an event, first match wins: talking to its target character,
