@@ -59,6 +59,14 @@ struct ConditionRow {
     CharacterEnum target = CharacterEnum::Player;
     std::vector<EventKey> experienced;
     std::vector<std::string> flags;
+    // Every character, with no requirement.
+    std::map<CharacterEnum, RelationshipRank> interest = [] {
+        std::map<CharacterEnum, RelationshipRank> ranks;
+        for (const auto& member : EnumMembers<CharacterEnum>()) {
+            ranks.emplace(member.value, RelationshipRank::Transparent);
+        }
+        return ranks;
+    }();
 };
 
 // A condition table answering from a map, as the real one does.
@@ -69,7 +77,7 @@ public:
     bool IsReady() const override { return true; }
     void SetData(const MasterData&) override {}
     bool ExistGameFieldCondition(EventKey) const override { return false; }
-    std::vector<EventKey> ExperiencedEvent(EventKey key) const override {
+    const std::vector<EventKey>& ExperiencedEvent(EventKey key) const override {
         return rows.at(key).experienced;
     }
     GameField GameFieldCondition(EventKey) const override { return GameField(SceneName::Common); }
@@ -80,14 +88,13 @@ public:
     std::optional<vt::Weather> Weather(EventKey) const override { return std::nullopt; }
     CharacterEnum TargetCharacter(EventKey key) const override { return rows.at(key).target; }
     PropKey TargetProp(EventKey) const override { return PropKey::Empty; }
-    std::map<CharacterEnum, RelationshipRank> TargetInterest(EventKey) const override {
-        std::map<CharacterEnum, RelationshipRank> ranks;
-        for (const auto& member : EnumMembers<CharacterEnum>()) {
-            ranks.emplace(member.value, RelationshipRank::Transparent);
-        }
-        return ranks;
+    const std::map<CharacterEnum, RelationshipRank>& TargetInterest(
+        EventKey key) const override {
+        return rows.at(key).interest;
     }
-    std::vector<std::string> EventFlags(EventKey key) const override { return rows.at(key).flags; }
+    const std::vector<std::string>& EventFlags(EventKey key) const override {
+        return rows.at(key).flags;
+    }
 };
 
 class ContentTable final : public IEventContentRepository {
@@ -103,9 +110,12 @@ public:
     Direction LastDirection(EventKey) const override { return Direction::Empty; }
     bool IsDarkening(EventKey) const override { return false; }
     EventKey NextEvent(EventKey) const override { return EventKey::EMPTY; }
-    std::vector<CharacterEnum> GetSubCharacters(EventKey) const override {
-        return {CharacterEnum::Ebisu};
+    const std::vector<CharacterEnum>& GetSubCharacters(EventKey) const override {
+        return _subCharacters;
     }
+
+private:
+    std::vector<CharacterEnum> _subCharacters{CharacterEnum::Ebisu};
 };
 
 class Schedule final : public IPositionRepository {

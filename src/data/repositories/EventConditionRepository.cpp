@@ -28,20 +28,68 @@ EventConditionRepository::EventConditionRepository(
 
 void EventConditionRepository::SetData(const MasterData& data) {
     _table.SetData(data, [this](const std::string& json) { return _dataStore->ExecuteJson(json); });
+    // The new table stands; its parsed part follows it in one assignment.
+    std::map<EventKey, ParsedRow> parsed;
+    for (const auto& [key, row] : _table.Rows()) {
+        parsed.emplace(key, Parse(key, row));
+    }
+    _parsed = std::move(parsed);
+}
+
+EventConditionRepository::ParsedRow EventConditionRepository::Parse(EventKey key,
+                                                                    const EventCondition& row) {
+    ParsedRow parsed;
+    parsed.experienced.reserve(row.events.size());
+    for (const std::string& text : row.events) {
+        parsed.experienced.push_back(ToEnumOrDefault<EventKey>(text));
+    }
+    // A malformed interest fails the reader each time it is asked, as the
+    // judge expects of a row it cannot use; the rest of the row stays readable.
+    try {
+        std::map<CharacterEnum, RelationshipRank> required;
+        for (const std::string& text : row.interest) {
+            const std::string_view whole(text);
+            const std::size_t colon = whole.find(':');
+            if (colon == std::string_view::npos) {
+                throw std::invalid_argument(fmt::format(
+                    "{}: the interest \"{}\" is not <character>:<rank>", EnumName(key), text));
+            }
+            const std::string_view rest = whole.substr(colon + 1);
+            const auto character = ToEnumOrDefault<CharacterEnum>(whole.substr(0, colon));
+            const auto rank = ToEnumOrDefault<RelationshipRank>(rest.substr(0, rest.find(':')));
+            if (!required.emplace(character, rank).second) {
+                throw std::invalid_argument(fmt::format("{}: the interest names {} twice",
+                                                        EnumName(key), EnumName(character)));
+            }
+        }
+        for (const auto& member : EnumMembers<CharacterEnum>()) {
+            const auto found = required.find(member.value);
+            parsed.interest.emplace(
+                member.value,
+                found == required.end() ? RelationshipRank::Transparent : found->second);
+        }
+    } catch (const std::invalid_argument& error) {
+        parsed.interest.clear();
+        parsed.interestError = error.what();
+    }
+    return parsed;
+}
+
+const EventConditionRepository::ParsedRow& EventConditionRepository::Parsed(EventKey key) const {
+    const auto found = _parsed.find(key);
+    if (found == _parsed.end()) {
+        Row(key);  // fails naming the table and the key
+        throw std::out_of_range(fmt::format("No parsed condition for {}", EnumName(key)));
+    }
+    return found->second;
 }
 
 bool EventConditionRepository::ExistGameFieldCondition(EventKey key) const {
     return Row(key).enter;
 }
 
-std::vector<EventKey> EventConditionRepository::ExperiencedEvent(EventKey key) const {
-    const EventCondition& row = Row(key);
-    std::vector<EventKey> events;
-    events.reserve(row.events.size());
-    for (const std::string& text : row.events) {
-        events.push_back(ToEnumOrDefault<EventKey>(text));
-    }
-    return events;
+const std::vector<EventKey>& EventConditionRepository::ExperiencedEvent(EventKey key) const {
+    return Parsed(key).experienced;
 }
 
 GameField EventConditionRepository::GameFieldCondition(EventKey key) const {
@@ -87,35 +135,16 @@ PropKey EventConditionRepository::TargetProp(EventKey key) const {
     return ToEnumOrDefault<PropKey>(Row(key).target);
 }
 
-std::map<CharacterEnum, RelationshipRank> EventConditionRepository::TargetInterest(
+const std::map<CharacterEnum, RelationshipRank>& EventConditionRepository::TargetInterest(
     EventKey key) const {
-    const EventCondition& row = Row(key);
-    std::map<CharacterEnum, RelationshipRank> required;
-    for (const std::string& text : row.interest) {
-        const std::string_view whole(text);
-        const std::size_t colon = whole.find(':');
-        if (colon == std::string_view::npos) {
-            throw std::invalid_argument(fmt::format(
-                "{}: the interest \"{}\" is not <character>:<rank>", EnumName(key), text));
-        }
-        const std::string_view rest = whole.substr(colon + 1);
-        const auto character = ToEnumOrDefault<CharacterEnum>(whole.substr(0, colon));
-        const auto rank = ToEnumOrDefault<RelationshipRank>(rest.substr(0, rest.find(':')));
-        if (!required.emplace(character, rank).second) {
-            throw std::invalid_argument(
-                fmt::format("{}: the interest names {} twice", EnumName(key), EnumName(character)));
-        }
+    const ParsedRow& parsed = Parsed(key);
+    if (!parsed.interestError.empty()) {
+        throw std::invalid_argument(parsed.interestError);
     }
-    std::map<CharacterEnum, RelationshipRank> ranks;
-    for (const auto& member : EnumMembers<CharacterEnum>()) {
-        const auto found = required.find(member.value);
-        ranks.emplace(member.value,
-                      found == required.end() ? RelationshipRank::Transparent : found->second);
-    }
-    return ranks;
+    return parsed.interest;
 }
 
-std::vector<std::string> EventConditionRepository::EventFlags(EventKey key) const {
+const std::vector<std::string>& EventConditionRepository::EventFlags(EventKey key) const {
     return Row(key).eventFlag;
 }
 

@@ -39,7 +39,7 @@ public:
 
     bool ExistGameFieldCondition(EventKey key) const override;
     // The row's `events` texts in order; `EMPTY` for a text that names no event.
-    std::vector<EventKey> ExperiencedEvent(EventKey key) const override;
+    const std::vector<EventKey>& ExperiencedEvent(EventKey key) const override;
     GameField GameFieldCondition(EventKey key) const override;
     // `startMonth` - 1 and `endMonth` - 1, wrapped into the year.
     GameDate StartGameDate(EventKey key) const override;
@@ -57,14 +57,24 @@ public:
     // unknown character reads as `Player`, an unknown rank as `Black`, further
     // ":" parts are ignored). A text without ':' or a character named twice
     // fails (invalid argument).
-    std::map<CharacterEnum, RelationshipRank> TargetInterest(EventKey key) const override;
-    std::vector<std::string> EventFlags(EventKey key) const override;
+    const std::map<CharacterEnum, RelationshipRank>& TargetInterest(EventKey key) const override;
+    const std::vector<std::string>& EventFlags(EventKey key) const override;
 
 private:
+    // What the judge reads of a row on every tick, parsed once per table: the
+    // events required and the ranks, or why the ranks cannot be read.
+    struct ParsedRow {
+        std::vector<EventKey> experienced;
+        std::map<CharacterEnum, RelationshipRank> interest;
+        std::string interestError;
+    };
+    static ParsedRow Parse(EventKey key, const EventCondition& row);
     const EventCondition& Row(EventKey key) const { return _table.At(key); }
+    const ParsedRow& Parsed(EventKey key) const;
 
     std::shared_ptr<IEventConditionDataStore> _dataStore;
     DesignerTable<std::map<EventKey, EventCondition>> _table{DataKey};
+    std::map<EventKey, ParsedRow> _parsed;
 };
 
 }  // namespace vt

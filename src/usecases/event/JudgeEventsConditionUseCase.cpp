@@ -113,6 +113,8 @@ void JudgeEventsConditionUseCase::Dispose() {
     // A set-up still waiting for the tables resumes here and ends.
     _setUpCancellation.Cancel();
     _disposables.Dispose();
+    // Disposed inside one of its own triggers: the pass ends with it.
+    _filters->EndAllPasses();
 }
 
 tasks::Task<> JudgeEventsConditionUseCase::SetUpAsync(
@@ -140,9 +142,13 @@ tasks::Task<> JudgeEventsConditionUseCase::SetUpAsync(
         co_return;
     }
     self->BuildJudgingOrder();
+    // Each trigger judges its events in one pass: what they all read of the
+    // world is taken once, before the first of them, and dropped after the last.
+    self->SubscribePasses(&EventReachabilityFilters::BeginPass);
     for (const EventKey key : self->_judgingKeys) {
         self->SetObserver(key);
     }
+    self->SubscribePasses(&EventReachabilityFilters::EndPass);
     self->SubscribeRefresh();
 }
 
@@ -182,11 +188,20 @@ void JudgeEventsConditionUseCase::BuildJudgingOrder() {
     _judgingOrder = std::move(order);
 }
 
+void JudgeEventsConditionUseCase::SubscribePasses(void (EventReachabilityFilters::*step)() const) {
+    const auto run = [filters = _filters, step] { ((*filters).*step)(); };
+    _timeEntity->TimeReactiveProperty().AsObservable().Skip(1).Subscribe(run).AddTo(_disposables);
+    _chatEntity->ChatObservable().Subscribe(run).AddTo(_disposables);
+    _chatEntity->InspectPropObservable().Subscribe(run).AddTo(_disposables);
+    _playerPositionEntity->GameFieldObservableForJudge().Subscribe(run).AddTo(_disposables);
+}
+
 void JudgeEventsConditionUseCase::SubscribeRefresh() {
     // The whole order is walked inside the request, so the reachable set is
     // complete when `EventEntity::RefreshReachable` returns.
     _eventEntity->RefreshReachableObservable()
         .Subscribe([filters = _filters, eventEntity = _eventEntity, keys = _judgingKeys] {
+            const EventReachabilityFilters::PassScope pass(*filters);
             for (const EventKey key : keys) {
                 RefreshReachable(*filters, *eventEntity, key);
             }
@@ -284,7 +299,7 @@ void JudgeEventsConditionUseCase::SetObserver(EventKey key) {
 template <typename T>
 void JudgeEventsConditionUseCase::Watch(rx::Observable<T> trigger, EventKey key) {
     EventConditionsWhere(std::move(trigger), key)
-        .Subscribe([storyEntity = _storyEntity, key] {
+        .Subscribe([storyEntity = _storyEntity, filters = _filters, key] {
             // The runner starts the event inside this call. A failure there is
             // its own; it must not take the trigger from the rules after us.
             try {
@@ -293,6 +308,9 @@ void JudgeEventsConditionUseCase::Watch(rx::Observable<T> trigger, EventKey key)
                 log::Error("Event {} failed to start: {}", EnumName(key),
                            ReasonOf(std::current_exception()));
             }
+            // The start has changed the world (the base scene, at least); the
+            // events after this one are judged on what stands now.
+            filters->Retake();
         })
         .AddTo(_disposables);
 }

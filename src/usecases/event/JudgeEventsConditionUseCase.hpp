@@ -156,6 +156,8 @@ private:
     // The tables not ready yet, by name, for the log.
     std::string TablesNotReady() const;
     void BuildJudgingOrder();
+    // Subscribes `step` (the start or the end of a pass) to every trigger stream.
+    void SubscribePasses(void (EventReachabilityFilters::*step)() const);
     void SubscribeRefresh();
     // What starts an event, first match wins: talking to its target character,
     // inspecting its prop, the clock, or entering a room.

@@ -40,7 +40,7 @@ public:
     bool ExistGameFieldCondition(EventKey key) const override {
         return RowOf(Rows, key, Table).ExistGameFieldCondition;
     }
-    std::vector<EventKey> ExperiencedEvent(EventKey key) const override {
+    const std::vector<EventKey>& ExperiencedEvent(EventKey key) const override {
         return RowOf(Rows, key, Table).ExperiencedEvent;
     }
     GameField GameFieldCondition(EventKey key) const override {
@@ -65,9 +65,12 @@ public:
         return RowOf(Rows, key, Table).TargetCharacter;
     }
     PropKey TargetProp(EventKey key) const override { return RowOf(Rows, key, Table).TargetProp; }
-    std::map<CharacterEnum, RelationshipRank> TargetInterest(EventKey key) const override {
+    // Filled in afresh at every call, since the test may have changed the row.
+    const std::map<CharacterEnum, RelationshipRank>& TargetInterest(
+        EventKey key) const override {
         const Row& row = RowOf(Rows, key, Table);
-        std::map<CharacterEnum, RelationshipRank> ranks;
+        std::map<CharacterEnum, RelationshipRank>& ranks = _filledInterests[key];
+        ranks.clear();
         for (const auto& member : EnumMembers<CharacterEnum>()) {
             const auto found = row.TargetInterest.find(member.value);
             ranks.emplace(member.value, found == row.TargetInterest.end()
@@ -76,12 +79,13 @@ public:
         }
         return ranks;
     }
-    std::vector<std::string> EventFlags(EventKey key) const override {
+    const std::vector<std::string>& EventFlags(EventKey key) const override {
         return RowOf(Rows, key, Table).EventFlags;
     }
 
 private:
     static constexpr std::string_view Table = "EventCondition";
+    mutable std::map<EventKey, std::map<CharacterEnum, RelationshipRank>> _filledInterests;
 };
 
 }  // namespace vt::fakes

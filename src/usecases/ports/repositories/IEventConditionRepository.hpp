@@ -28,7 +28,10 @@ public:
     // change of the clock.
     virtual bool ExistGameFieldCondition(EventKey key) const = 0;
     // The events that must be done first (`EMPTY` for a text that names no key).
-    virtual std::vector<EventKey> ExperiencedEvent(EventKey key) const = 0;
+    // The lists and the map below are answered by reference, as the judge reads
+    // them for every event on every tick: they stay valid until the next
+    // `SetData` (or, for a fake, the next call for the same key).
+    virtual const std::vector<EventKey>& ExperiencedEvent(EventKey key) const = 0;
     // The event's room; `Common` means any room.
     virtual GameField GameFieldCondition(EventKey key) const = 0;
     // First and last day of the event's window (the table counts months from 1).
@@ -45,9 +48,10 @@ public:
     virtual PropKey TargetProp(EventKey key) const = 0;
     // One entry for every `CharacterEnum` member; `Transparent` for a character
     // without a requirement.
-    virtual std::map<CharacterEnum, RelationshipRank> TargetInterest(EventKey key) const = 0;
+    virtual const std::map<CharacterEnum, RelationshipRank>& TargetInterest(
+        EventKey key) const = 0;
     // The event's flag texts, unchanged.
-    virtual std::vector<std::string> EventFlags(EventKey key) const = 0;
+    virtual const std::vector<std::string>& EventFlags(EventKey key) const = 0;
 };
 
 }  // namespace vt
