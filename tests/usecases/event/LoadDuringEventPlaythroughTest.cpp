@@ -50,6 +50,7 @@ protected:
         saveRepository->CloudSaveDataAsyncCalls.CompleteAtOnce();
         userData->FetchDataAsyncCalls.CompleteAtOnce();
         characterInfo->Ready = true;
+        characterInfo->Names = {{CharacterEnum::Daikoku, "Daikoku"}};
         loadRepository->Ready = true;
         saveLoad->Initialize();
     }
