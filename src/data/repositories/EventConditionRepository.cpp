@@ -28,17 +28,34 @@ EventConditionRepository::EventConditionRepository(
 
 void EventConditionRepository::SetData(const MasterData& data) {
     _table.SetData(data, [this](const std::string& json) { return _dataStore->ExecuteJson(json); });
-    // The new table stands; its parsed part follows it in one assignment.
+    // The new table stands; its parsed part follows it.
     std::map<EventKey, ParsedRow> parsed;
+    std::vector<const ParsedRow*> index;
     for (const auto& [key, row] : _table.Rows()) {
-        parsed.emplace(key, Parse(key, row));
+        const ParsedRow& entry = parsed.emplace(key, Parse(key, row)).first->second;
+        if (ToInt(key) >= 0) {
+            const auto number = static_cast<std::size_t>(ToInt(key));
+            if (number >= index.size()) {
+                index.resize(number + 1, nullptr);
+            }
+            index[number] = &entry;
+        }
     }
-    _parsed = std::move(parsed);
+    _parsed = std::move(parsed);  // the nodes, and the pointers to them, stay
+    _index = std::move(index);
+}
+
+const EventConditionRepository::ParsedRow& EventConditionRepository::Missing(EventKey key) const {
+    _table.At(key);  // fails naming the table and the key
+    throw std::out_of_range(fmt::format("No condition row for {}", EnumName(key)));
 }
 
 EventConditionRepository::ParsedRow EventConditionRepository::Parse(EventKey key,
                                                                     const EventCondition& row) {
     ParsedRow parsed;
+    parsed.row = &row;
+    parsed.targetCharacter = ToEnumOrDefault<CharacterEnum>(row.target);
+    parsed.targetProp = ToEnumOrDefault<PropKey>(row.target);
     parsed.experienced.reserve(row.events.size());
     for (const std::string& text : row.events) {
         parsed.experienced.push_back(ToEnumOrDefault<EventKey>(text));
@@ -62,26 +79,16 @@ EventConditionRepository::ParsedRow EventConditionRepository::Parse(EventKey key
                                                         EnumName(key), EnumName(character)));
             }
         }
-        for (const auto& member : EnumMembers<CharacterEnum>()) {
-            const auto found = required.find(member.value);
-            parsed.interest.emplace(
-                member.value,
-                found == required.end() ? RelationshipRank::Transparent : found->second);
+        for (auto& [character, rank] : parsed.interest) {
+            const auto found = required.find(character);
+            if (found != required.end()) {
+                rank = found->second;
+            }
         }
     } catch (const std::invalid_argument& error) {
-        parsed.interest.clear();
         parsed.interestError = error.what();
     }
     return parsed;
-}
-
-const EventConditionRepository::ParsedRow& EventConditionRepository::Parsed(EventKey key) const {
-    const auto found = _parsed.find(key);
-    if (found == _parsed.end()) {
-        Row(key);  // fails naming the table and the key
-        throw std::out_of_range(fmt::format("No parsed condition for {}", EnumName(key)));
-    }
-    return found->second;
 }
 
 bool EventConditionRepository::ExistGameFieldCondition(EventKey key) const {
@@ -124,7 +131,7 @@ std::optional<vt::Weather> EventConditionRepository::Weather(EventKey key) const
 
 CharacterEnum EventConditionRepository::TargetCharacter(EventKey key) const {
     try {
-        return ToEnumOrDefault<CharacterEnum>(Row(key).target);
+        return Parsed(key).targetCharacter;
     } catch (const std::exception& error) {
         log::Error("{}:{}", EnumName(key), error.what());
         throw;
@@ -132,11 +139,10 @@ CharacterEnum EventConditionRepository::TargetCharacter(EventKey key) const {
 }
 
 PropKey EventConditionRepository::TargetProp(EventKey key) const {
-    return ToEnumOrDefault<PropKey>(Row(key).target);
+    return Parsed(key).targetProp;
 }
 
-const std::map<CharacterEnum, RelationshipRank>& EventConditionRepository::TargetInterest(
-    EventKey key) const {
+const CharacterRanks& EventConditionRepository::TargetInterest(EventKey key) const {
     const ParsedRow& parsed = Parsed(key);
     if (!parsed.interestError.empty()) {
         throw std::invalid_argument(parsed.interestError);

@@ -304,11 +304,8 @@ bool EventReachabilityFilters::IsWeatherMet(EventKey key) const {
 }
 
 bool EventReachabilityFilters::IsRelationshipMet(EventKey key) const {
-    const std::map<CharacterEnum, RelationshipRank>& ranks =
-        _eventConditionRepository->TargetInterest(key);
-    // The map is ordered by character, so walking it visits the characters in
-    // member order; entries that are no member are left out.
-    for (const auto& [character, rank] : ranks) {
+    // In member order; entries that are no member are left out.
+    for (const auto& [character, rank] : _eventConditionRepository->TargetInterest(key)) {
         if (character == CharacterEnum::Player || !IsCharacterMember(character)) {
             continue;
         }

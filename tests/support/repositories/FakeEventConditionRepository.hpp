@@ -66,16 +66,15 @@ public:
     }
     PropKey TargetProp(EventKey key) const override { return RowOf(Rows, key, Table).TargetProp; }
     // Filled in afresh at every call, since the test may have changed the row.
-    const std::map<CharacterEnum, RelationshipRank>& TargetInterest(
-        EventKey key) const override {
+    const CharacterRanks& TargetInterest(EventKey key) const override {
         const Row& row = RowOf(Rows, key, Table);
-        std::map<CharacterEnum, RelationshipRank>& ranks = _filledInterests[key];
-        ranks.clear();
-        for (const auto& member : EnumMembers<CharacterEnum>()) {
-            const auto found = row.TargetInterest.find(member.value);
-            ranks.emplace(member.value, found == row.TargetInterest.end()
-                                            ? RelationshipRank::Transparent
-                                            : found->second);
+        CharacterRanks& ranks = _filledInterests[key];
+        ranks = NoRequiredRanks();
+        for (auto& [character, rank] : ranks) {
+            const auto found = row.TargetInterest.find(character);
+            if (found != row.TargetInterest.end()) {
+                rank = found->second;
+            }
         }
         return ranks;
     }
@@ -85,7 +84,7 @@ public:
 
 private:
     static constexpr std::string_view Table = "EventCondition";
-    mutable std::map<EventKey, std::map<CharacterEnum, RelationshipRank>> _filledInterests;
+    mutable std::map<EventKey, CharacterRanks> _filledInterests;
 };
 
 }  // namespace vt::fakes
