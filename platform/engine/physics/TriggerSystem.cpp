@@ -119,7 +119,9 @@ void TriggerSystem::Remove(Collider2D& collider) {
     for (auto pair = _pairs.begin(); pair != _pairs.end();) {
         if (pair->first.first == id || pair->first.second == id) {
             const std::uint64_t other = pair->first.first == id ? pair->first.second : pair->first.first;
-            if (Collider2D* partner = Find(other)) {
+            // A pair whose enter was never delivered ends silently.
+            Collider2D* partner = pair->second ? Find(other) : nullptr;
+            if (partner != nullptr) {
                 partners.push_back(partner);
             }
             pair = _pairs.erase(pair);
@@ -158,13 +160,15 @@ void TriggerSystem::Step() {
                 continue;
             }
             const PairKey key{std::min(a->_id, b->_id), std::max(a->_id, b->_id)};
-            overlapping[key] = true;
-            events.push_back({key, _pairs.find(key) == _pairs.end()});
+            const auto known = _pairs.find(key);
+            const bool announced = known != _pairs.end() && known->second;
+            overlapping[key] = announced;
+            events.push_back({key, !announced});
         }
     }
     std::vector<PairKey> ended;
-    for (const auto& [key, unused] : _pairs) {
-        if (overlapping.find(key) == overlapping.end()) {
+    for (const auto& [key, announced] : _pairs) {
+        if (announced && overlapping.find(key) == overlapping.end()) {
             ended.push_back(key);
         }
     }
@@ -182,7 +186,8 @@ void TriggerSystem::Step() {
     }
     for (const Event& event : events) {
         // Skipped once either side left during an earlier delivery.
-        if (_pairs.find(event.key) == _pairs.end()) {
+        const auto pair = _pairs.find(event.key);
+        if (pair == _pairs.end()) {
             continue;
         }
         Collider2D* a = Find(event.key.first);
@@ -190,6 +195,7 @@ void TriggerSystem::Step() {
         if (a == nullptr || b == nullptr) {
             continue;
         }
+        pair->second = true;
         auto& subjectA = event.entered ? a->_enter : a->_stay;
         subjectA.OnNext(b);
         if (_pairs.find(event.key) == _pairs.end() || Find(event.key.second) == nullptr) {

@@ -30,7 +30,8 @@ private:
     Collider2D* Find(std::uint64_t id) const;
 
     std::vector<Collider2D*> _colliders;
-    // Overlapping pairs by their colliders' ids (lower first).
+    // Overlapping pairs by their colliders' ids (lower first), and whether their
+    // enter has been delivered.
     std::map<PairKey, bool> _pairs;
     std::uint64_t _nextId = 1;
 };
