@@ -1,5 +1,6 @@
 #include "engine/core/EngineComponents.hpp"
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/VantorelObjectC.hpp"
 #include "engine/nav/NavAgent2D.hpp"
@@ -24,6 +25,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Collider2D>("Collider2D");
     registry.Register<NavMesh2D>("NavMesh2D");
     registry.Register<NavAgent2D>("NavAgent2D");
+    registry.Register<Animator>("Animator");
     registry.Register<VantorelObjectC>("VantorelObjectC");
 }
 
