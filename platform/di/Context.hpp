@@ -74,6 +74,8 @@ public:
     Context& operator=(const Context&) = delete;
 
     const std::string& Name() const { return _name; }
+    // The contexts it resolves from, in the order given (empty once torn down).
+    const std::vector<Context*>& Parents() const { return _parents; }
 
     // --- bindings ---------------------------------------------------------------
     // Binds an existing object under the listed types (each the object's class or a
