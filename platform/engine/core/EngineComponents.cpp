@@ -1,6 +1,7 @@
 #include "engine/core/EngineComponents.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/anim/ClipPlayer.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/VantorelObjectC.hpp"
 #include "engine/nav/NavAgent2D.hpp"
@@ -26,6 +27,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<NavMesh2D>("NavMesh2D");
     registry.Register<NavAgent2D>("NavAgent2D");
     registry.Register<Animator>("Animator");
+    registry.Register<ClipPlayer>("ClipPlayer");
     registry.Register<VantorelObjectC>("VantorelObjectC");
 }
 

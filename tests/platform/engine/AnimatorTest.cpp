@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/anim/ClipPlayer.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -144,4 +145,26 @@ TEST(AnimatorFiles, BadMembersAreWarnedAboutAndSkipped) {
     EXPECT_EQ(controller->defaultState, "A");
     EXPECT_EQ(capture.Count(vt::log::Severity::Warning, "anim/Bad.controller.json"), 3);
     EXPECT_FALSE(vt::engine::AnimationClip::FromJson("[", "anim/Broken.clip.json"));
+}
+
+TEST_F(AnimatorTest, AClipPlayerCrossFadesBetweenNamedClips) {
+    auto& player = deck->Find("Figure")->Add<vt::engine::ClipPlayer>();
+    vt::engine::AnimationClip front;
+    front.frames = {"sprites/front0"};
+    vt::engine::AnimationClip back;
+    back.frames = {"sprites/back0"};
+    player.AddClip("Front", front);
+    player.AddClip("Back", back);
+    animator->SetEnabled(false);
+    ASSERT_TRUE(player.Play("Front"));
+    EXPECT_EQ(Shown(), "sprites/front0");
+    ASSERT_TRUE(player.CrossFade("Back", 0.4F));
+    EXPECT_EQ(player.Current(), "Back");
+    harness.Advance(100, std::chrono::milliseconds(100));
+    EXPECT_EQ(Shown(), "sprites/front0");  // the old clip until the blend's middle
+    harness.Advance(200, std::chrono::milliseconds(100));
+    EXPECT_EQ(Shown(), "sprites/back0");
+    harness.Advance(200, std::chrono::milliseconds(100));
+    EXPECT_EQ(player.Blend(), 1);
+    EXPECT_FALSE(player.Play("Left"));
 }

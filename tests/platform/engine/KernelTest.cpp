@@ -214,7 +214,7 @@ public:
         for (const auto& each : all) {
             everyone.push_back(each->Who());
         }
-        hasScheduler = &scheduler != nullptr;
+        hasScheduler = &scheduler == &Services().Scheduler();
     }
     std::string nearest;
     std::vector<std::string> everyone;
