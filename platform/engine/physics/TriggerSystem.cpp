@@ -130,12 +130,17 @@ void TriggerSystem::Remove(Collider2D& collider) {
         }
     }
     for (Collider2D* partner : partners) {
-        // The partner may have left during an earlier delivery of this loop.
+        // The partner may have left during an earlier delivery of this loop; a
+        // destroyed side hears nothing more.
         if (partner->_id == 0) {
             continue;
         }
-        partner->_exit.OnNext(&collider);
-        collider._exit.OnNext(partner);
+        if (partner->IsAlive()) {
+            partner->_exit.OnNext(&collider);
+        }
+        if (collider.IsAlive()) {
+            collider._exit.OnNext(partner);
+        }
     }
 }
 
@@ -146,6 +151,15 @@ void TriggerSystem::Step() {
     };
     std::vector<Event> events;
     std::map<PairKey, bool> overlapping;
+    // A pair with a destroyed side waits for the destroy step, whose removal
+    // tells the survivor.
+    for (const auto& [key, announced] : _pairs) {
+        const Collider2D* a = Find(key.first);
+        const Collider2D* b = Find(key.second);
+        if (a != nullptr && b != nullptr && (!a->IsAlive() || !b->IsAlive())) {
+            overlapping[key] = announced;
+        }
+    }
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
         Collider2D* a = _colliders[i];
         if (!a->IsAlive()) {
@@ -177,9 +191,9 @@ void TriggerSystem::Step() {
     for (const PairKey& key : ended) {
         Collider2D* a = Find(key.first);
         Collider2D* b = Find(key.second);
-        if (a != nullptr && b != nullptr) {
+        if (a != nullptr && b != nullptr && a->IsAlive() && b->IsAlive()) {
             a->_exit.OnNext(b);
-            if (b->_id != 0 && a->_id != 0) {
+            if (b->_id != 0 && a->_id != 0 && a->IsAlive() && b->IsAlive()) {
                 b->_exit.OnNext(a);
             }
         }
@@ -192,13 +206,15 @@ void TriggerSystem::Step() {
         }
         Collider2D* a = Find(event.key.first);
         Collider2D* b = Find(event.key.second);
-        if (a == nullptr || b == nullptr) {
+        // A collider destroyed by an earlier delivery gets no more events.
+        if (a == nullptr || b == nullptr || !a->IsAlive() || !b->IsAlive()) {
             continue;
         }
         pair->second = true;
         auto& subjectA = event.entered ? a->_enter : a->_stay;
         subjectA.OnNext(b);
-        if (_pairs.find(event.key) == _pairs.end() || Find(event.key.second) == nullptr) {
+        if (_pairs.find(event.key) == _pairs.end() || Find(event.key.second) == nullptr || !a->IsAlive() ||
+            !b->IsAlive()) {
             continue;
         }
         auto& subjectB = event.entered ? b->_enter : b->_stay;

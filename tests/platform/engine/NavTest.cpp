@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include <string>
+
+#include "engine/core/ComponentHandle.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/nav/NavAgent2D.hpp"
 #include "engine/nav/WalkableArea.hpp"
 #include "support/engine/EngineHarness.hpp"
+#include "tasks/Awaiters.hpp"
+#include "tasks/Task.hpp"
 
 using vt::engine::NavAgent2D;
 using vt::engine::NavPathStatus;
@@ -125,4 +130,34 @@ TEST_F(WalkTest, AStoppedAgentStandsAndADisabledOneDropsItsRoute) {
     agent->SetEnabled(false);
     EXPECT_FALSE(agent->HasPath());
     EXPECT_FALSE(agent->SetDestination({1, 3, 0}));
+}
+
+namespace {
+
+// The presenter's walk, awaiting arrival under the figure's destroy token.
+vt::tasks::Task<> WalkAsync(vt::tasks::FrameScheduler& scheduler, vt::engine::ComponentHandle<NavAgent2D> agent,
+                            std::string& outcome) {
+    const vt::tasks::CancellationToken token = agent->DestroyToken();
+    agent->SetDestination({5, 1, 0});
+    try {
+        const auto arrived = [agent] { return agent && !agent->HasPath(); };
+        co_await vt::tasks::WaitUntil(scheduler, arrived, token);
+        outcome = "arrived";
+    } catch (const vt::tasks::OperationCanceledException&) {
+        outcome = "cancelled";
+    }
+}
+
+}  // namespace
+
+TEST_F(WalkTest, UnloadingDuringAWalkEndsTheWaitingFlow) {
+    std::string outcome;
+    auto walk = WalkAsync(harness.Scheduler(), vt::engine::ComponentHandle<NavAgent2D>(agent->Self<NavAgent2D>()),
+                          outcome);
+    harness.Advance(300);
+    EXPECT_TRUE(outcome.empty());
+    ASSERT_TRUE(harness.Unload(deck));
+    EXPECT_EQ(outcome, "cancelled");
+    EXPECT_TRUE(walk.IsCompleted());
+    harness.Step(3);
 }

@@ -102,3 +102,20 @@ TEST_F(TriggerTest, ShapesOverlapOnlyWhenTheyCrossNotWhenTheyTouch) {
     far->Owner().GetTransform().SetPosition({1.4F, 0, 0});
     EXPECT_TRUE(vt::engine::TriggerSystem::Overlaps(*area, *far));
 }
+
+TEST_F(TriggerTest, ATriggerHandlerMayDestroyEitherObject) {
+    subscriptions.push_back(area->EnterObservable().Subscribe([&](Collider2D* other) {
+        other->Owner().Destroy();
+        area->Owner().Destroy();
+    }));
+    EnterBoth();
+    harness.Step();
+    // P1's enter destroyed both: P2's enter of this step never comes, and the
+    // pairs end in the destroy step.
+    EXPECT_EQ(events, (std::vector<std::string>{"area enter P1"}));
+    EXPECT_EQ(deck->Find("Area"), nullptr);
+    EXPECT_EQ(deck->Find("P1"), nullptr);
+    EXPECT_NE(deck->Find("P2"), nullptr);
+    EXPECT_EQ(harness.Engine().Triggers().PairCount(), 0U);
+    harness.Step(2);
+}
