@@ -268,7 +268,10 @@ struct CurlHttpClient::Transfer {
     // The warning every failure gets, once: the service, method, host, the kind
     // and curl's own words; never the path, query, headers or body.
     void LogFailure(Failure kind, std::string_view message, std::optional<int> status) const {
-        const std::string_view name = request.logName.empty() ? "http" : request.logName;
+        std::string_view name = request.logName;
+        if (name.empty()) {
+            name = "http";
+        }
         if (status) {
             log::Warning("{}: {} to {} failed: {}: {} (status {})", name, MethodName(request.method),
                          host, FailureName(kind), message, *status);
