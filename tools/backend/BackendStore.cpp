@@ -75,6 +75,11 @@ BackendStore::BackendStore(const std::string& path) {
         throw StoreError("the backend store cannot open " + path + ": " + message);
     }
     sqlite3_busy_timeout(_db, 5000);
+    // A development store: the write-ahead log keeps commits cheap, and a
+    // clean stop (or a crash of the program) loses nothing.
+    if (path != ":memory:") {
+        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    }
     Execute(
         "CREATE TABLE IF NOT EXISTS players(player_id TEXT PRIMARY KEY, device_id TEXT UNIQUE "
         "NOT NULL, title_id TEXT NOT NULL, created_at INTEGER NOT NULL, data_version INTEGER "
@@ -142,6 +147,16 @@ std::optional<std::string> BackendStore::PlayerOfTicket(const std::string& ticke
 void BackendStore::ExpireSessions() {
     const std::scoped_lock lock(_mutex);
     Execute("UPDATE sessions SET expires_at = 0");
+}
+
+std::vector<std::string> BackendStore::SessionTickets() {
+    const std::scoped_lock lock(_mutex);
+    std::vector<std::string> tickets;
+    Statement all(_db, "SELECT ticket FROM sessions");
+    while (all.Step()) {
+        tickets.push_back(all.Text(0));
+    }
+    return tickets;
 }
 
 std::map<std::string, std::string> BackendStore::TitleData() {

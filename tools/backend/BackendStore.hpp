@@ -57,6 +57,8 @@ public:
     std::optional<std::string> PlayerOfTicket(const std::string& ticket, std::int64_t now);
     // Every session ends: the next call with an old ticket is not authenticated.
     void ExpireSessions();
+    // Every ticket ever handed out (tests look for them where they must not be).
+    std::vector<std::string> SessionTickets();
 
     std::map<std::string, std::string> TitleData();
     void SetTitleData(const std::string& key, const std::string& value);

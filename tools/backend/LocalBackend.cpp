@@ -107,11 +107,6 @@ void LocalBackend::Start() {
     if (_options.control) {
         InstallControlRoutes();
     }
-    _server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) {
-            response.set_content(R"({"error":"not found"})", "application/json");
-        }
-    });
     _port = _options.port == 0 ? _server->bind_to_any_port(_options.host)
                                : (_server->bind_to_port(_options.host, _options.port)
                                       ? _options.port

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <type_traits>
 
@@ -117,6 +118,15 @@ TEST(ServiceSettings, LoadFallsBackToDefaultsAndNeverLogsTheFile) {
     const ServiceSettings missing = ServiceSettings::Load(folder / "none.json", EnvironmentOf({}));
     EXPECT_EQ(missing.cloud.titleId, "LOCAL");
     std::filesystem::remove_all(folder);
+}
+
+TEST(ServiceSettings, TheExampleFileNamesTheProductionHosts) {
+    std::ifstream in(VT_SETTINGS_EXAMPLE);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const ServiceSettings settings = ServiceSettings::Parse(text, "settings.example.json");
+    EXPECT_EQ(settings.cloud.ResolvedBaseUrl(), "https://XXXXX.playfabapi.com");
+    EXPECT_EQ(settings.storage.downloadUrl, "https://content.dropboxapi.com/2/files/download");
+    EXPECT_EQ(settings.tables.apiHost, "https://api.airtable.com");
 }
 
 TEST(ServiceSettings, FilePathFollowsVtSettings) {
