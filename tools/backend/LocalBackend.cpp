@@ -118,7 +118,14 @@ void LocalBackend::Start() {
     }
     _stopping = false;
     _thread = std::thread([this] { _server->listen_after_bind(); });
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!_server->is_running()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            _server->stop();
+            _thread.join();
+            _server.reset();
+            throw std::runtime_error("the local backend did not start listening");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     _running = true;
