@@ -12,10 +12,14 @@ function(vt_warnings target)
   endif()
 endfunction()
 
-# vt_module(<target> NAME <include-name> DIR <source-dir> [DEPS <targets and libraries>...])
+# vt_module(<target> NAME <include-name> DIR <source-dir> [DEPS <targets and libraries>...]
+#           [EXCLUDE <regex>])   sources matching EXCLUDE belong to another target
 function(vt_module target)
-  cmake_parse_arguments(M "" "NAME;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME;DIR;EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  if(M_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${M_EXCLUDE}")
+  endif()
   set(root ${CMAKE_BINARY_DIR}/include/${target})
   file(MAKE_DIRECTORY ${root})
   get_filename_component(parent ${root}/${M_NAME} DIRECTORY)

@@ -1,0 +1,159 @@
+#include "settings/ServiceSettings.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "log/Log.hpp"
+
+namespace vt::settings {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view TitleIdMarker = "{TitleId}";
+
+// Reads one member of `section` into `target` when it is present. Type faults
+// name the key path, never the value.
+void ReadText(const Json& root, std::string_view section, std::string_view key,
+              std::string& target, std::string_view origin) {
+    const auto s = root.find(section);
+    if (s == root.end()) {
+        return;
+    }
+    if (!s->is_object()) {
+        throw SettingsError(fmt::format("{}: \"{}\" is not an object", origin, section));
+    }
+    const auto v = s->find(key);
+    if (v == s->end() || v->is_null()) {
+        return;
+    }
+    if (!v->is_string()) {
+        throw SettingsError(fmt::format("{}: \"{}.{}\" is not a text", origin, section, key));
+    }
+    target = v->get<std::string>();
+}
+
+void ReadSecret(const Json& root, std::string_view section, std::string_view key, Secret& target,
+                std::string_view origin) {
+    std::string value = target.Reveal();
+    ReadText(root, section, key, value, origin);
+    target = Secret(std::move(value));
+}
+
+void OverrideText(const Environment& environment, std::string_view name, std::string& target) {
+    if (std::optional<std::string> value = environment(name)) {
+        target = std::move(*value);
+    }
+}
+
+void OverrideSecret(const Environment& environment, std::string_view name, Secret& target) {
+    if (std::optional<std::string> value = environment(name)) {
+        target = Secret(std::move(*value));
+    }
+}
+
+}  // namespace
+
+std::string CloudSettings::ResolvedBaseUrl() const {
+    std::string url = baseUrl;
+    for (std::size_t at = url.find(TitleIdMarker); at != std::string::npos;
+         at = url.find(TitleIdMarker, at + titleId.size())) {
+        url.replace(at, TitleIdMarker.size(), titleId);
+    }
+    return url;
+}
+
+ServiceSettings ServiceSettings::Parse(std::string_view text, std::string_view origin) {
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        // The library's message quotes the text it read; the offset is enough.
+        throw SettingsError(
+            fmt::format("{}: not valid JSON at byte offset {}", origin, error.byte));
+    }
+    if (!root.is_object()) {
+        throw SettingsError(fmt::format("{}: the settings are not a JSON object", origin));
+    }
+    ServiceSettings settings;
+    ReadText(root, "cloud", "baseUrl", settings.cloud.baseUrl, origin);
+    ReadText(root, "cloud", "titleId", settings.cloud.titleId, origin);
+    ReadText(root, "storage", "downloadUrl", settings.storage.downloadUrl, origin);
+    ReadText(root, "storage", "catalogPath", settings.storage.catalogPath, origin);
+    ReadSecret(root, "storage", "token", settings.storage.token, origin);
+    ReadSecret(root, "bugReport", "webhookUrl", settings.bugReport.webhookUrl, origin);
+    ReadText(root, "tables", "apiHost", settings.tables.apiHost, origin);
+    ReadSecret(root, "tables", "key", settings.tables.key, origin);
+    if (const auto content = root.find("content"); content != root.end() && content->is_object()) {
+        if (const auto size = content->find("cacheMaxBytes"); size != content->end()) {
+            if (!size->is_number_unsigned()) {
+                throw SettingsError(fmt::format(
+                    "{}: \"content.cacheMaxBytes\" is not a whole number of bytes", origin));
+            }
+            settings.content.cacheMaxBytes = size->get<std::uint64_t>();
+        }
+    }
+    return settings;
+}
+
+ServiceSettings ServiceSettings::WithOverrides(ServiceSettings base,
+                                               const Environment& environment) {
+    OverrideText(environment, "VT_CLOUD_BASE_URL", base.cloud.baseUrl);
+    OverrideText(environment, "VT_CLOUD_TITLE_ID", base.cloud.titleId);
+    OverrideText(environment, "VT_STORAGE_DOWNLOAD_URL", base.storage.downloadUrl);
+    OverrideText(environment, "VT_STORAGE_CATALOG_PATH", base.storage.catalogPath);
+    OverrideSecret(environment, "VT_STORAGE_TOKEN", base.storage.token);
+    OverrideSecret(environment, "VT_BUG_REPORT_WEBHOOK_URL", base.bugReport.webhookUrl);
+    OverrideText(environment, "VT_TABLES_API_HOST", base.tables.apiHost);
+    OverrideSecret(environment, "VT_TABLES_KEY", base.tables.key);
+    return base;
+}
+
+ServiceSettings ServiceSettings::Load(const std::filesystem::path& file,
+                                      const Environment& environment) {
+    ServiceSettings settings;
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            log::Error("The settings file {} cannot be read; using the local defaults",
+                       file.string());
+        } else {
+            try {
+                settings = Parse(text, file.string());
+            } catch (const SettingsError& fault) {
+                log::Error("{}; using the local defaults", fault.what());
+            }
+        }
+    } else {
+        log::Info("No settings file at {}; the services are the local backend's",
+                  file.string());
+    }
+    return WithOverrides(std::move(settings), environment);
+}
+
+std::filesystem::path ServiceSettings::FilePath(const std::filesystem::path& dataDirectory,
+                                                const Environment& environment) {
+    if (std::optional<std::string> path = environment("VT_SETTINGS"); path && !path->empty()) {
+        return *path;
+    }
+    return dataDirectory.parent_path() / "settings.json";
+}
+
+Environment ServiceSettings::ProcessEnvironment() {
+    return [](std::string_view name) -> std::optional<std::string> {
+        const char* value = std::getenv(std::string(name).c_str());
+        if (value == nullptr) {
+            return std::nullopt;
+        }
+        return std::string(value);
+    };
+}
+
+}  // namespace vt::settings

@@ -1,0 +1,95 @@
+#pragma once
+// Where the game's services are and the secrets they need: the cloud backend,
+// the content storage, the bug-report webhook, the table service and the size of
+// the content cache.
+//
+// Read once at start from a JSON file (the path in VT_SETTINGS, else
+// settings.json beside the data directory); single values can be overridden by
+// environment variables named after their key path (VT_CLOUD_BASE_URL, ...).
+// Without a file, the defaults point at a local backend on 127.0.0.1:8931, so a
+// developer's build never talks to production by accident. A file that does not
+// parse is reported by its path and the byte offset of the fault, never by its
+// text, because the text holds secrets; the defaults are used then.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "settings/Secret.hpp"
+
+namespace vt::settings {
+
+struct CloudSettings {
+    // May hold "{TitleId}", replaced from `titleId` (the production form is
+    // "https://{TitleId}.playfabapi.com").
+    std::string baseUrl = "http://127.0.0.1:8931";
+    std::string titleId = "LOCAL";
+
+    // The base address with the title id put in.
+    std::string ResolvedBaseUrl() const;
+};
+
+struct StorageSettings {
+    std::string downloadUrl = "http://127.0.0.1:8931/2/files/download";
+    std::string catalogPath = "vt-content://local";
+    Secret token{"local-storage-token"};
+};
+
+struct BugReportSettings {
+    Secret webhookUrl{
+        "http://127.0.0.1:8931/api/v7/webhooks/000000000000000000/local-webhook-token"};
+};
+
+struct TablesSettings {
+    std::string apiHost = "http://127.0.0.1:8931";
+    Secret key{"local-table-key"};
+};
+
+struct ContentSettings {
+    std::uint64_t cacheMaxBytes = 1ull << 30;
+};
+
+// A settings text that cannot be used; the message names where, never what.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Looks one environment variable up; no value when it is not set.
+using Environment = std::function<std::optional<std::string>(std::string_view name)>;
+
+struct ServiceSettings {
+    CloudSettings cloud;
+    StorageSettings storage;
+    BugReportSettings bugReport;
+    TablesSettings tables;
+    ContentSettings content;
+
+    // The file's values over the defaults. Members the file lacks keep their
+    // defaults; unknown members are ignored. Throws SettingsError naming
+    // `origin` and the byte offset when the text is no JSON object, or a value
+    // has the wrong type.
+    static ServiceSettings Parse(std::string_view text, std::string_view origin);
+
+    // The variables of `environment` that are set, over `base`.
+    static ServiceSettings WithOverrides(ServiceSettings base, const Environment& environment);
+
+    // What the game runs with: the file (when it exists) over the defaults,
+    // then the environment. A file that cannot be read or parsed is logged as
+    // an error by path and offset, and the defaults are used.
+    static ServiceSettings Load(const std::filesystem::path& file, const Environment& environment);
+
+    // The file the game reads: VT_SETTINGS when set, else settings.json beside
+    // the data directory.
+    static std::filesystem::path FilePath(const std::filesystem::path& dataDirectory,
+                                          const Environment& environment);
+
+    // The process environment.
+    static Environment ProcessEnvironment();
+};
+
+}  // namespace vt::settings
