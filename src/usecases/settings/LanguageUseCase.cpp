@@ -105,8 +105,8 @@ tasks::Task<> LanguageUseCase::StartAsync(std::shared_ptr<LanguageUseCase> self)
     try {
         language = co_await self->_settingsStore->GetAsync(std::string(LanguageKey), fallback);
     } catch (const std::exception& error) {
-        log::Warning("The stored language could not be read, {} is used: {}",
-                     EnumName(fallback), error.what());
+        log::Warning("The stored language could not be read, {} is used: {}", EnumName(fallback),
+                     error.what());
     }
     if (!IsDefined(language)) {
         log::Warning("The stored language {} is no language, {} is used", ToInt(language),

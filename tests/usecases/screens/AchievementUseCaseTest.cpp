@@ -46,17 +46,17 @@ protected:
         std::make_shared<fakes::FakeEventContentRepository>();
     std::shared_ptr<fakes::FakeAchievementItemRepository> _items =
         std::make_shared<fakes::FakeAchievementItemRepository>();
-    std::shared_ptr<AchievementUseCase> _useCase = std::make_shared<AchievementUseCase>(
-        _system, _presenter, _endings, _contents, _items);
+    std::shared_ptr<AchievementUseCase> _useCase =
+        std::make_shared<AchievementUseCase>(_system, _presenter, _endings, _contents, _items);
 };
 
 TEST_F(AchievementUseCaseTest, EveryPersonHasItsEndingsInKeyOrder) {
     EXPECT_EQ(AchievementUseCase::EndingKeys(CharacterEnum::Player),
               std::vector<EventKey>{EventKey::G_HATSUYUME});
-    EXPECT_EQ(AchievementUseCase::EndingKeys(CharacterEnum::Jurojin),
-              (std::vector<EventKey>{EventKey::J_GOSENNENTOSANBYAKUJUKONEN,
-                                     EventKey::J_YASASHISANONOROI,
-                                     EventKey::J_NANIKAWOWASURETASEKAI}));
+    EXPECT_EQ(
+        AchievementUseCase::EndingKeys(CharacterEnum::Jurojin),
+        (std::vector<EventKey>{EventKey::J_GOSENNENTOSANBYAKUJUKONEN, EventKey::J_YASASHISANONOROI,
+                               EventKey::J_NANIKAWOWASURETASEKAI}));
 }
 
 TEST_F(AchievementUseCaseTest, WithNoEndingSeenEveryTitleIsThePlaceholderAndTapsDoNothing) {

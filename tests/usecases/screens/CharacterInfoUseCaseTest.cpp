@@ -58,9 +58,9 @@ protected:
     }
 
     tasks::ManualFrameScheduler _scheduler;
-    std::shared_ptr<LocalizeManager> _localize = std::make_shared<LocalizeManager>(
-        std::make_shared<InMemoryTextResources>(std::string(LocalizeManager::ResourceName),
-                                                "Key,Japanese,English\n"));
+    std::shared_ptr<LocalizeManager> _localize =
+        std::make_shared<LocalizeManager>(std::make_shared<InMemoryTextResources>(
+            std::string(LocalizeManager::ResourceName), "Key,Japanese,English\n"));
     std::shared_ptr<EventEntity> _events = std::make_shared<EventEntity>();
     std::shared_ptr<SystemDataEntity> _system = std::make_shared<SystemDataEntity>();
     std::shared_ptr<fakes::FakeCharacterInfoPresenter> _presenter =

@@ -41,7 +41,8 @@ protected:
     }
 
     std::shared_ptr<AudioEntity> _audioEntity = std::make_shared<AudioEntity>();
-    std::shared_ptr<SceneEntity> _scenes = std::make_shared<SceneEntity>(std::make_shared<fakes::NoScenes>());
+    std::shared_ptr<SceneEntity> _scenes =
+        std::make_shared<SceneEntity>(std::make_shared<fakes::NoScenes>());
     std::shared_ptr<SystemDataEntity> _system = std::make_shared<SystemDataEntity>();
     std::shared_ptr<fakes::FakeAudioController> _sliders =
         std::make_shared<fakes::FakeAudioController>();
@@ -55,9 +56,9 @@ protected:
         std::make_shared<fakes::FakeSleepInterstitialAdsPresenter>();
     std::shared_ptr<fakes::FakeRewardAdsPresenter> _rewardAds =
         std::make_shared<fakes::FakeRewardAdsPresenter>();
-    std::shared_ptr<AudioUseCase> _useCase = std::make_shared<AudioUseCase>(
-        _audioEntity, _scenes, _system, _sliders, _audio, _characterAds, _eventListAds, _sleepAds,
-        _rewardAds);
+    std::shared_ptr<AudioUseCase> _useCase =
+        std::make_shared<AudioUseCase>(_audioEntity, _scenes, _system, _sliders, _audio,
+                                       _characterAds, _eventListAds, _sleepAds, _rewardAds);
     std::vector<SystemData> _saved;
     rx::CompositeDisposable _listening;
 };

@@ -27,7 +27,8 @@ protected:
     LanguageUseCaseTest() {
         _scenes->SceneCount = fakes::FakeLoadedScenes::Title;
         _scenario->SetScenarioLanguageAsyncCalls.CompleteAtOnce();
-        _localize->Change().Subscribe([this](Language language) { _changes.push_back(language); })
+        _localize->Change()
+            .Subscribe([this](Language language) { _changes.push_back(language); })
             .AddTo(_listening);
     }
     ~LanguageUseCaseTest() override {
@@ -59,9 +60,9 @@ protected:
         EXPECT_EQ(_setting->ResetTitleCalls.Count(), languages.size());
     }
 
-    std::shared_ptr<LocalizeManager> _localize = std::make_shared<LocalizeManager>(
-        std::make_shared<InMemoryTextResources>(std::string(LocalizeManager::ResourceName),
-                                                "Key,Japanese,English\n"));
+    std::shared_ptr<LocalizeManager> _localize =
+        std::make_shared<LocalizeManager>(std::make_shared<InMemoryTextResources>(
+            std::string(LocalizeManager::ResourceName), "Key,Japanese,English\n"));
     std::vector<std::shared_ptr<fakes::FakeLanguagePanel>> _panels{
         std::make_shared<fakes::FakeLanguagePanel>(), std::make_shared<fakes::FakeLanguagePanel>()};
     std::vector<std::shared_ptr<fakes::FakeLanguageSwitcher>> _switchers{
