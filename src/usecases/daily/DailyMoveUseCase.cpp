@@ -66,12 +66,14 @@ void DailyMoveUseCase::Initialize() {
     const SceneName room = _sceneEntity->FieldScene();
     _saveDataEntity->GameFieldEnum = room;
 
-    _signalBus->Subscribe<PauseSignal>([this](const PauseSignal&) {
-        _cancellationTokenSource.Cancel();
-    }).AddTo(_signalDisposables);
-    _signalBus->Subscribe<ResumeSignal>([this](const ResumeSignal&) {
-        _cancellationTokenSource = tasks::CancellationTokenSource();
-    }).AddTo(_signalDisposables);
+    _signalBus
+        ->Subscribe<PauseSignal>([this](const PauseSignal&) { _cancellationTokenSource.Cancel(); })
+        .AddTo(_signalDisposables);
+    _signalBus
+        ->Subscribe<ResumeSignal>([this](const ResumeSignal&) {
+            _cancellationTokenSource = tasks::CancellationTokenSource();
+        })
+        .AddTo(_signalDisposables);
 
     const std::weak_ptr<DailyMoveUseCase> weak = weak_from_this();
     _playerPositionEntity->PositionObservable()
@@ -126,15 +128,15 @@ void DailyMoveUseCase::Dispose() {
 tasks::Task<> DailyMoveUseCase::WalkAsync(Coordinate target) {
     const auto self = shared_from_this();
     try {
-        const Coordinate reached =
-            co_await _dailyPositionPresenter->MovePlayerAsync(target, _cancellationTokenSource.Token());
+        const Coordinate reached = co_await _dailyPositionPresenter->MovePlayerAsync(
+            target, _cancellationTokenSource.Token());
         _saveDataEntity->Coordinate = reached.ToVector2();
         _playerPositionEntity->SetActualPosition(reached);
     } catch (const tasks::OperationCanceledException&) {
         // A walk stopped by a pause keeps the last point stored.
     } catch (const std::exception& error) {
         log::Warning("The walk to ({}, {}) failed and stored nothing: {}", target.X(), target.Y(),
-                  error.what());
+                     error.what());
     }
 }
 
@@ -155,12 +157,11 @@ void DailyMoveUseCase::PlaceCharacters(SceneName room) {
             // Only the schedule rows of month 0 are read, as the judge and the
             // room locks read them, so all three agree on where everyone is.
             // A forced room wins over the schedule.
-            const SceneName scene =
-                entity->OverrideStatus() != OverrideSceneExpired::Disabled
-                    ? entity->OverrideSceneName()
-                    : _positionRepository->FindCharactersScene(
-                          character, _weatherEntity->TodayWeather(),
-                          _timeEntity->TimeReactiveProperty().Value(), 0);
+            const SceneName scene = entity->OverrideStatus() != OverrideSceneExpired::Disabled
+                                        ? entity->OverrideSceneName()
+                                        : _positionRepository->FindCharactersScene(
+                                              character, _weatherEntity->TodayWeather(),
+                                              _timeEntity->TimeReactiveProperty().Value(), 0);
             _dailyPositionPresenter->Transit(character, scene == room, scene);
         } catch (const std::exception& error) {
             // One character without a schedule row stays hidden; the others

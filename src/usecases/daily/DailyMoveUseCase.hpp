@@ -52,16 +52,15 @@ public:
 
     // The collaborators in the order the game binds them (the characters in
     // the order `Daikoku` to `Jurojin`), then the frame loop the set-up waits on.
-    DailyMoveUseCase(std::shared_ptr<di::SignalBus> signalBus,
-                     const std::vector<std::shared_ptr<CharacterPositionEntity>>& characterPositions,
-                     std::shared_ptr<PlayerPositionEntity> playerPositionEntity,
-                     std::shared_ptr<SaveDataEntity> saveDataEntity,
-                     std::shared_ptr<SceneEntity> sceneEntity, std::shared_ptr<TimeEntity> timeEntity,
-                     std::shared_ptr<WeatherEntity> weatherEntity,
-                     std::shared_ptr<const ICommandChangePosition> commandChangePosition,
-                     std::shared_ptr<IDailyPositionPresenter> dailyPositionPresenter,
-                     std::shared_ptr<IPositionRepository> positionRepository,
-                     tasks::FrameScheduler& scheduler);
+    DailyMoveUseCase(
+        std::shared_ptr<di::SignalBus> signalBus,
+        const std::vector<std::shared_ptr<CharacterPositionEntity>>& characterPositions,
+        std::shared_ptr<PlayerPositionEntity> playerPositionEntity,
+        std::shared_ptr<SaveDataEntity> saveDataEntity, std::shared_ptr<SceneEntity> sceneEntity,
+        std::shared_ptr<TimeEntity> timeEntity, std::shared_ptr<WeatherEntity> weatherEntity,
+        std::shared_ptr<const ICommandChangePosition> commandChangePosition,
+        std::shared_ptr<IDailyPositionPresenter> dailyPositionPresenter,
+        std::shared_ptr<IPositionRepository> positionRepository, tasks::FrameScheduler& scheduler);
     DailyMoveUseCase(const DailyMoveUseCase&) = delete;
     DailyMoveUseCase& operator=(const DailyMoveUseCase&) = delete;
 

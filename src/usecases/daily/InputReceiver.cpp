@@ -1,12 +1,12 @@
 #include "usecases/daily/InputReceiver.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "di/SignalBus.hpp"
 #include "domain/Coordinate.hpp"
@@ -69,7 +69,8 @@ InputReceiver::InputReceiver(
     std::shared_ptr<ChatEntity> chatEntity, std::shared_ptr<EventEntity> eventEntity,
     std::shared_ptr<PlayerPositionEntity> playerPositionEntity,
     std::shared_ptr<SceneEntity> sceneEntity, std::shared_ptr<TimeEntity> timeEntity,
-    std::shared_ptr<WeatherEntity> weatherEntity, std::shared_ptr<IPlayerController> playerController,
+    std::shared_ptr<WeatherEntity> weatherEntity,
+    std::shared_ptr<IPlayerController> playerController,
     std::shared_ptr<IRoomLockController> roomLockController,
     std::shared_ptr<ITriggerPresenter> triggerPresenter,
     std::shared_ptr<ISceneTransitionPresenter> sceneTransitionPresenter,
@@ -119,9 +120,8 @@ void InputReceiver::Initialize() {
     _playerController->DestinationObservable()
         .Where([this](const Coordinate&) { return !_isPause && !_isNoticed; })
         .Subscribe([this](const Coordinate& point) {
-            Guarded("A floor tap", [&] {
-                _playerPositionEntity->Move(point, WalkDuration, Direction::Empty);
-            });
+            Guarded("A floor tap",
+                    [&] { _playerPositionEntity->Move(point, WalkDuration, Direction::Empty); });
         })
         .AddTo(_disposables);
 
@@ -171,7 +171,7 @@ tasks::Task<> InputReceiver::DoorAsync(SceneName scene) {
         // A lock that cannot be decided keeps the door shut rather than
         // letting the player into a room the story has closed.
         log::Warning("The lock of {} could not be read, the door stays shut: {}", EnumName(scene),
-                  error.what());
+                     error.what());
     }
     if (!open) {
         Guarded("The lock's inspection", [&] { _chatEntity->InspectProps(PropKey::Lock); });
@@ -204,9 +204,8 @@ bool InputReceiver::ExecutedEvent(EventKey key) const {
 SceneName InputReceiver::GetSceneOfCharacter(CharacterEnum character) const {
     const auto found = _characterPositions.find(character);
     if (found == _characterPositions.end()) {
-        throw std::out_of_range(
-            fmt::format("No position entity for {}: nobody places them in a room",
-                        EnumName(character)));
+        throw std::out_of_range(fmt::format(
+            "No position entity for {}: nobody places them in a room", EnumName(character)));
     }
     const CharacterPositionEntity& entity = *found->second;
     if (entity.OverrideStatus() != OverrideSceneExpired::Disabled) {
@@ -266,7 +265,8 @@ bool InputReceiver::CanEnterCorridor(SceneName from, GameDate month) const {
 }
 
 bool InputReceiver::CanEnterStoreRoom(GameDate month) const {
-    if (ExecutedEvent(EventKey::F_MATSURIWOHIKAE_S01) && !ExecutedEvent(EventKey::F_MATSURIWOHIKAE)) {
+    if (ExecutedEvent(EventKey::F_MATSURIWOHIKAE_S01) &&
+        !ExecutedEvent(EventKey::F_MATSURIWOHIKAE)) {
         return month != GameDate(_roomLockController->GetIntParam(FestivalDayParam()));
     }
     return true;

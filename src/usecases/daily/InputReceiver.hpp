@@ -64,7 +64,8 @@ public:
 
     // The collaborators in the order the game binds them, then the frame loop
     // the guard and the throttle run on (it must outlive the instance).
-    InputReceiver(std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<AudioEntity> audioEntity,
+    InputReceiver(std::shared_ptr<di::SignalBus> signalBus,
+                  std::shared_ptr<AudioEntity> audioEntity,
                   const std::vector<std::shared_ptr<CharacterPositionEntity>>& characterPositions,
                   std::shared_ptr<ChatEntity> chatEntity, std::shared_ptr<EventEntity> eventEntity,
                   std::shared_ptr<PlayerPositionEntity> playerPositionEntity,

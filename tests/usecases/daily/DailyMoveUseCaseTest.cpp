@@ -11,11 +11,11 @@
 #include <tuple>
 #include <vector>
 
+#include "DailyWorld.hpp"
 #include "domain/Coordinate.hpp"
 #include "domain/Direction.hpp"
 #include "log/Log.hpp"
 #include "usecases/daily/DailyMoveUseCase.hpp"
-#include "DailyWorld.hpp"
 
 namespace vt {
 namespace {
@@ -77,43 +77,44 @@ TEST_P(CharacterPlacement, EachCharacterIsShownInItsRoomOrHidden) {
 
 INSTANTIATE_TEST_SUITE_P(
     MonthAndTime, CharacterPlacement,
-    ::testing::Values(
-        PlacementCase{"MutsukiMorning",
-                      GameDate::Mutsuki,
-                      {8, 30},
-                      {{C::Daikoku, S::Corridor}, {C::Benten, S::Cockpit}, {C::Jurojin, S::Corridor}},
-                      {},
-                      {{C::Daikoku, true, S::Corridor},
-                       {C::Ebisu, false, S::Cafeteria},
-                       {C::Benten, false, S::Cockpit},
-                       {C::Vishamon, false, S::Cafeteria},
-                       {C::Hotei, false, S::Cafeteria},
-                       {C::Fukurokuju, false, S::Cafeteria},
-                       {C::Jurojin, true, S::Corridor}}},
-        PlacementCase{"YayoiEveningReadsMonthZero",
-                      GameDate::Yayoi,
-                      {19, 0},
-                      {{C::Ebisu, S::Corridor}, {C::Hotei, S::Deck}},
-                      {},
-                      {{C::Daikoku, false, S::Cafeteria},
-                       {C::Ebisu, true, S::Corridor},
-                       {C::Benten, false, S::Cafeteria},
-                       {C::Vishamon, false, S::Cafeteria},
-                       {C::Hotei, false, S::Deck},
-                       {C::Fukurokuju, false, S::Cafeteria},
-                       {C::Jurojin, false, S::Cafeteria}}},
-        PlacementCase{"ForcedRoomsWinOverTheSchedule",
-                      GameDate::Kannaduki,
-                      {12, 0},
-                      {{C::Vishamon, S::Corridor}, {C::Fukurokuju, S::Corridor}},
-                      {{C::Vishamon, S::Deck}, {C::Daikoku, S::Corridor}},
-                      {{C::Daikoku, true, S::Corridor},
-                       {C::Ebisu, false, S::Cafeteria},
-                       {C::Benten, false, S::Cafeteria},
-                       {C::Vishamon, false, S::Deck},
-                       {C::Hotei, false, S::Cafeteria},
-                       {C::Fukurokuju, true, S::Corridor},
-                       {C::Jurojin, false, S::Cafeteria}}}),
+    ::testing::Values(PlacementCase{"MutsukiMorning",
+                                    GameDate::Mutsuki,
+                                    {8, 30},
+                                    {{C::Daikoku, S::Corridor},
+                                     {C::Benten, S::Cockpit},
+                                     {C::Jurojin, S::Corridor}},
+                                    {},
+                                    {{C::Daikoku, true, S::Corridor},
+                                     {C::Ebisu, false, S::Cafeteria},
+                                     {C::Benten, false, S::Cockpit},
+                                     {C::Vishamon, false, S::Cafeteria},
+                                     {C::Hotei, false, S::Cafeteria},
+                                     {C::Fukurokuju, false, S::Cafeteria},
+                                     {C::Jurojin, true, S::Corridor}}},
+                      PlacementCase{"YayoiEveningReadsMonthZero",
+                                    GameDate::Yayoi,
+                                    {19, 0},
+                                    {{C::Ebisu, S::Corridor}, {C::Hotei, S::Deck}},
+                                    {},
+                                    {{C::Daikoku, false, S::Cafeteria},
+                                     {C::Ebisu, true, S::Corridor},
+                                     {C::Benten, false, S::Cafeteria},
+                                     {C::Vishamon, false, S::Cafeteria},
+                                     {C::Hotei, false, S::Deck},
+                                     {C::Fukurokuju, false, S::Cafeteria},
+                                     {C::Jurojin, false, S::Cafeteria}}},
+                      PlacementCase{"ForcedRoomsWinOverTheSchedule",
+                                    GameDate::Kannaduki,
+                                    {12, 0},
+                                    {{C::Vishamon, S::Corridor}, {C::Fukurokuju, S::Corridor}},
+                                    {{C::Vishamon, S::Deck}, {C::Daikoku, S::Corridor}},
+                                    {{C::Daikoku, true, S::Corridor},
+                                     {C::Ebisu, false, S::Cafeteria},
+                                     {C::Benten, false, S::Cafeteria},
+                                     {C::Vishamon, false, S::Deck},
+                                     {C::Hotei, false, S::Cafeteria},
+                                     {C::Fukurokuju, true, S::Corridor},
+                                     {C::Jurojin, false, S::Cafeteria}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DailyMoveUseCase, TheRoomIsStoredAndTheCharactersWaitForTheSchedule) {

@@ -46,8 +46,8 @@ namespace vt::testing {
 struct DailyWorld {
     explicit DailyWorld(SceneName room = SceneName::Corridor)
         : scenes(std::make_shared<PlayScenes>(
-              scheduler, std::vector<std::string>{"Common", "Scenario",
-                                                  std::string(EnumName(room)), "Daily"})),
+              scheduler, std::vector<std::string>{"Common", "Scenario", std::string(EnumName(room)),
+                                                  "Daily"})),
           player(std::make_shared<PlayerPositionEntity>(Coordinate(0, 0), GameField(room),
                                                         Direction::Front, InitialPositionData{})),
           scene(std::make_shared<SceneEntity>(scenes)),
@@ -74,12 +74,10 @@ struct DailyWorld {
             routes.push_back(signalBus->Subscribe<ResumeSignal>(
                 [pausable](const ResumeSignal& signal) { pausable->Resume(signal); }));
         }
-        pauses.push_back(signalBus->Subscribe<PauseSignal>([this](const PauseSignal&) {
-            ++pauseCount;
-        }));
-        pauses.push_back(signalBus->Subscribe<ResumeSignal>([this](const ResumeSignal&) {
-            ++resumeCount;
-        }));
+        pauses.push_back(
+            signalBus->Subscribe<PauseSignal>([this](const PauseSignal&) { ++pauseCount; }));
+        pauses.push_back(
+            signalBus->Subscribe<ResumeSignal>([this](const ResumeSignal&) { ++resumeCount; }));
         time->Initialize();
         // Play runs, as in free play.
         signalBus->Fire<ResumeSignal>();
