@@ -192,6 +192,7 @@ TEST(DailyMoveUseCase, AQuickPlacementStoresAndTeleports) {
 
 TEST(DailyMoveUseCase, TheFacingTurnsOnceAndIsStoredByItsName) {
     Move move;
+    move.world.positionPresenter->ArriveAtOnce = true;
     move.Start();
     struct FacingCase {
         Direction facing;
@@ -220,6 +221,7 @@ class PositionCommand : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(PositionCommand, AQuickCommandPlacesThePlayerAtOnceALongerOneWalks) {
     const CommandCase& c = GetParam();
     Move move;
+    move.world.positionPresenter->ArriveAtOnce = true;
     move.Start();
     move.world.commandChangePosition->ChangePosition(C::Player, Coordinate(6, -2),
                                                      Direction::Type::Right, S::Common, c.duration);
