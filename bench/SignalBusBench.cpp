@@ -9,6 +9,7 @@
 
 #include "di/Context.hpp"
 #include "di/SignalBus.hpp"
+#include "rx/Subscription.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ void FireToSubscribers(benchmark::State& state) {
     vt::di::SignalBus bus;
     bus.DeclareSignal<PauseLikeSignal>();
     long heard = 0;
-    std::vector<vt::di::Subscription> subscriptions;
+    std::vector<vt::rx::Subscription> subscriptions;
     for (int i = 0; i < state.range(0); ++i) {
         subscriptions.push_back(bus.Subscribe<PauseLikeSignal>([&](const auto&) { ++heard; }));
     }
@@ -51,7 +52,8 @@ void FireRoutedToPausables(benchmark::State& state) {
     project.Build();
     vt::di::SignalBus bus;
     bus.DeclareSignal<PauseLikeSignal>();
-    bus.BindSignalToInterface<PauseLikeSignal, IPausableLike>(project, &IPausableLike::Pause);
+    const auto route =
+        bus.BindSignalToInterface<PauseLikeSignal, IPausableLike>(project, &IPausableLike::Pause);
     for (auto _ : state) {
         bus.Fire<PauseLikeSignal>();
     }

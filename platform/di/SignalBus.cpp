@@ -7,77 +7,112 @@
 #include "di/TypeName.hpp"
 
 namespace vt::di {
+namespace detail {
 
 // The routes and subscribers of one signal type.
 //
-// While a fire runs, nothing is taken out of the lists: an unsubscribed handler is
-// only marked inactive, and the lists are compacted when the outermost fire ends.
-// So each fire can walk the lists by index, up to the length they had when it
-// began, and a handler is never destroyed while it runs.
-struct Subscription::Channel {
+// While a fire runs, nothing is taken out of the lists: an ended handle only
+// marks its slot inactive, and the lists are compacted when the outermost fire
+// ends. So each fire can walk the lists by index, up to the length they had when
+// it began, and a handler is never destroyed while it runs. A fire holds the
+// channel strongly, so the bus may go from inside a handler; `closed` then stops
+// the fire.
+struct SignalChannel {
     struct Slot {
         std::uint64_t id;
         std::function<void(const void*)> handler;
         bool active = true;
     };
+    using SlotList = std::vector<std::unique_ptr<Slot>>;
 
-    void Remove(std::uint64_t id) {
-        const auto found = std::find_if(slots.begin(), slots.end(),
-                                        [&](const auto& slot) { return slot->id == id; });
-        if (found == slots.end() || !(*found)->active) {
+    void Remove(std::uint64_t id) noexcept {
+        for (SlotList* list : {&routes, &slots}) {
+            const auto found = std::find_if(list->begin(), list->end(),
+                                            [&](const auto& slot) { return slot->id == id; });
+            if (found == list->end()) {
+                continue;
+            }
+            if (!(*found)->active) {
+                return;
+            }
+            (*found)->active = false;
+            if (firing == 0) {
+                // Out of the list first: the handler's captures may re-enter the bus.
+                std::unique_ptr<Slot> released = std::move(*found);
+                list->erase(found);
+            } else {
+                hasInactive = true;
+            }
             return;
         }
-        (*found)->active = false;
-        if (firing == 0) {
-            slots.erase(found);
-        } else {
-            hasInactive = true;
+    }
+
+    void Close() noexcept {
+        closed = true;
+        for (SlotList* list : {&routes, &slots}) {
+            for (auto& slot : *list) {
+                slot->active = false;
+            }
+        }
+        hasInactive = true;
+        CompactIfIdle();
+    }
+
+    void CompactIfIdle() noexcept {
+        if (firing != 0 || !hasInactive) {
+            return;
+        }
+        hasInactive = false;
+        SlotList released;
+        for (SlotList* list : {&routes, &slots}) {
+            for (auto& slot : *list) {
+                if (!slot->active) {
+                    released.push_back(std::move(slot));
+                }
+            }
+            std::erase(*list, nullptr);
+        }
+        released.clear();
+    }
+
+    // Calls the active slots present when the walk began, until the bus goes.
+    void Walk(SlotList& list, const void* value) {
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count && !closed; ++i) {
+            Slot& slot = *list[i];
+            if (slot.active) {
+                slot.handler(value);
+            }
         }
     }
 
-    void CompactIfIdle() {
-        if (firing == 0 && hasInactive) {
-            std::erase_if(slots, [](const auto& slot) { return !slot->active; });
-            hasInactive = false;
-        }
+    rx::Subscription Add(SlotList& list, const std::shared_ptr<SignalChannel>& self,
+                         std::function<void(const void*)> handler) {
+        const std::uint64_t id = nextId++;
+        list.push_back(std::make_unique<Slot>(Slot{id, std::move(handler)}));
+        return rx::Subscription::Create(
+            [channel = std::weak_ptr<SignalChannel>(self), id]() noexcept {
+                if (const std::shared_ptr<SignalChannel> held = channel.lock()) {
+                    held->Remove(id);
+                }
+            });
     }
 
-    std::vector<std::shared_ptr<std::function<void(const void*)>>> routes;
-    std::vector<std::unique_ptr<Slot>> slots;
+    SlotList routes;
+    SlotList slots;
     std::uint64_t nextId = 1;
     int firing = 0;
     bool hasInactive = false;
+    bool closed = false;
 };
 
-// --- Subscription ---------------------------------------------------------------
+}  // namespace detail
 
-Subscription::Subscription(Subscription&& other) noexcept
-    : _channel(std::move(other._channel)), _id(other._id) {
-    other._channel.reset();
-}
-
-Subscription& Subscription::operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-        Dispose();
-        _channel = std::move(other._channel);
-        _id = other._id;
-        other._channel.reset();
+SignalBus::~SignalBus() {
+    for (auto& [signal, channel] : _channels) {
+        channel->Close();
     }
-    return *this;
 }
-
-void Subscription::Dispose() {
-    if (const std::shared_ptr<Channel> channel = _channel.lock()) {
-        channel->Remove(_id);
-    }
-    _channel.reset();
-}
-
-bool Subscription::IsSubscribed() const {
-    return !_channel.expired();
-}
-
-// --- SignalBus ------------------------------------------------------------------
 
 void SignalBus::Declare(std::type_index signal) {
     if (!_channels.contains(signal)) {
@@ -85,29 +120,29 @@ void SignalBus::Declare(std::type_index signal) {
     }
 }
 
-SignalBus::Channel& SignalBus::ChannelOf(std::type_index signal, const char* action) const {
+const std::shared_ptr<SignalBus::Channel>& SignalBus::ChannelOf(std::type_index signal,
+                                                                const char* action) const {
     const auto found = _channels.find(signal);
     if (found == _channels.end()) {
         throw std::logic_error(std::string("Cannot ") + action + " signal " +
                                DemangledName(signal) + ": it is not declared on the signal bus");
     }
-    return *found->second;
+    return found->second;
 }
 
-Subscription SignalBus::AddSubscriber(std::type_index signal, Handler handler) {
-    Channel& channel = ChannelOf(signal, "subscribe to");
-    const std::uint64_t id = channel.nextId++;
-    channel.slots.push_back(std::make_unique<Channel::Slot>(Channel::Slot{id, std::move(handler)}));
-    return Subscription(_channels.at(signal), id);
+rx::Subscription SignalBus::AddSubscriber(std::type_index signal, Handler handler) {
+    const std::shared_ptr<Channel>& channel = ChannelOf(signal, "subscribe to");
+    return channel->Add(channel->slots, channel, std::move(handler));
 }
 
-void SignalBus::AddRoute(std::type_index signal, Handler route) {
-    Channel& channel = ChannelOf(signal, "route");
-    channel.routes.push_back(std::make_shared<Handler>(std::move(route)));
+rx::Subscription SignalBus::AddRoute(std::type_index signal, Handler route) {
+    const std::shared_ptr<Channel>& channel = ChannelOf(signal, "route");
+    return channel->Add(channel->routes, channel, std::move(route));
 }
 
 void SignalBus::FireErased(std::type_index signal, const void* value) {
-    Channel& channel = ChannelOf(signal, "fire");
+    // A strong reference for the whole fire: a handler may destroy the bus.
+    const std::shared_ptr<Channel> channel = ChannelOf(signal, "fire");
     struct FiringScope {
         Channel& channel;
         explicit FiringScope(Channel& c) : channel(c) { ++channel.firing; }
@@ -117,20 +152,10 @@ void SignalBus::FireErased(std::type_index signal, const void* value) {
         }
         FiringScope(const FiringScope&) = delete;
         FiringScope& operator=(const FiringScope&) = delete;
-    } scope(channel);
+    } scope(*channel);
 
-    const std::size_t routeCount = channel.routes.size();
-    for (std::size_t i = 0; i < routeCount; ++i) {
-        const std::shared_ptr<Handler> route = channel.routes[i];
-        (*route)(value);
-    }
-    const std::size_t slotCount = channel.slots.size();
-    for (std::size_t i = 0; i < slotCount; ++i) {
-        Channel::Slot& slot = *channel.slots[i];
-        if (slot.active) {
-            slot.handler(value);
-        }
-    }
+    channel->Walk(channel->routes, value);
+    channel->Walk(channel->slots, value);
 }
 
 std::size_t SignalBus::CountSubscribers(std::type_index signal) const {

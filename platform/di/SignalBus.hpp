@@ -17,8 +17,15 @@
 // inner fire runs to its end first). An exception from a handler or a routed
 // operation ends the fire and reaches the caller of Fire.
 //
-// A route to a context that has been torn down reaches no object: its objects are
-// gone (or being disposed). Main thread only.
+// A route checks before each object it calls that its context still stands, so
+// a context torn down during a fire (by an earlier object of the same route)
+// gets no more calls. A route and a subscription are both an rx::Subscription:
+// a scene keeps its routes and subscriptions in its CompositeDisposable, and
+// they end with it.
+//
+// Destroying the bus from inside one of its own handlers is safe: the fire in
+// progress calls nobody after that, and returns. Handles may outlive the bus;
+// disposing them then does nothing. Main thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,38 +38,18 @@
 #include <vector>
 
 #include "di/Context.hpp"
+#include "rx/Subscription.hpp"
 
 namespace vt::di {
 
-class SignalBus;
-
-// Keeps one handler subscribed while it lives. Move-only; Dispose (or destruction)
-// unsubscribes, once. May outlive the bus: it then unsubscribes from nothing.
-class [[nodiscard]] Subscription {
-public:
-    Subscription() = default;
-    ~Subscription() { Dispose(); }
-    Subscription(Subscription&& other) noexcept;
-    Subscription& operator=(Subscription&& other) noexcept;
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
-
-    void Dispose();
-    bool IsSubscribed() const;
-
-private:
-    friend class SignalBus;
-    struct Channel;
-    Subscription(std::weak_ptr<Channel> channel, std::uint64_t id)
-        : _channel(std::move(channel)), _id(id) {}
-
-    std::weak_ptr<Channel> _channel;
-    std::uint64_t _id = 0;
-};
+namespace detail {
+struct SignalChannel;
+}  // namespace detail
 
 class SignalBus {
 public:
     SignalBus() = default;
+    ~SignalBus();
     SignalBus(const SignalBus&) = delete;
     SignalBus& operator=(const SignalBus&) = delete;
 
@@ -78,7 +65,7 @@ public:
 
     // `handler` is called with the signal (as const Signal&) on every fire.
     template <typename Signal, typename Handler>
-    [[nodiscard]] Subscription Subscribe(Handler handler) {
+    [[nodiscard]] rx::Subscription Subscribe(Handler handler) {
         static_assert(std::is_invocable_v<Handler&, const Signal&>,
                       "a handler takes the signal as const Signal&");
         return AddSubscriber(typeid(Signal),
@@ -88,19 +75,28 @@ public:
     }
 
     // Routes the signal to `operation` of every object `context` resolves as
-    // Interface, looked up afresh at each fire:
-    //   bus.BindSignalToInterface<PauseSignal, IPausable>(context, &IPausable::Pause);
-    // The context must outlive the bus, or be torn down before it is destroyed.
+    // Interface, looked up afresh at each fire, until the returned handle ends:
+    //   bus.BindSignalToInterface<PauseSignal, IPausable>(context, &IPausable::Pause)
+    //       .AddTo(_disposables);
+    // Once the context is torn down the route reaches nobody, so the context may
+    // go before the handle; the handle should still end with the scene, or the
+    // dead route stays on the bus.
     template <typename Signal, typename Interface, typename Parameter>
-    void BindSignalToInterface(Context& context, void (Interface::*operation)(Parameter)) {
+    [[nodiscard]] rx::Subscription BindSignalToInterface(Context& context,
+                                                         void (Interface::*operation)(Parameter)) {
         static_assert(std::is_convertible_v<const Signal&, Parameter>,
                       "the operation takes the signal (by value or const reference)");
-        AddRoute(typeid(Signal), [&context, lifetime = context.LifetimeToken(),
-                                  operation](const void* signal) {
+        return AddRoute(typeid(Signal), [&context, lifetime = context.LifetimeToken(),
+                                         operation](const void* signal) {
             if (lifetime.expired()) {
                 return;
             }
             for (const std::shared_ptr<Interface>& target : context.ResolveAll<Interface>()) {
+                // An earlier object may have torn the context down: its other
+                // objects are being disposed and must not hear the signal.
+                if (lifetime.expired()) {
+                    return;
+                }
                 ((*target).*operation)(*static_cast<const Signal*>(signal));
             }
         });
@@ -124,16 +120,16 @@ public:
 
 private:
     using Handler = std::function<void(const void*)>;
-    using Channel = Subscription::Channel;
+    using Channel = detail::SignalChannel;
 
     void Declare(std::type_index signal);
-    Channel& ChannelOf(std::type_index signal, const char* action) const;
-    Subscription AddSubscriber(std::type_index signal, Handler handler);
-    void AddRoute(std::type_index signal, Handler route);
+    const std::shared_ptr<Channel>& ChannelOf(std::type_index signal, const char* action) const;
+    rx::Subscription AddSubscriber(std::type_index signal, Handler handler);
+    rx::Subscription AddRoute(std::type_index signal, Handler route);
     void FireErased(std::type_index signal, const void* value);
     std::size_t CountSubscribers(std::type_index signal) const;
 
-    // Shared with the subscriptions, which hold it weakly.
+    // Shared with the handles, which hold it weakly, and with a fire in progress.
     std::unordered_map<std::type_index, std::shared_ptr<Channel>> _channels;
 };
 

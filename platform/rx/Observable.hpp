@@ -109,6 +109,17 @@ public:
     Observable<T> Skip(std::size_t count) const;
     // The first item, then completes.
     Observable<T> First() const;
+    // The first `count` items, then completes (at once when `count` is 0).
+    Observable<T> Take(std::size_t count) const;
+    // Drops an item equal (operator==) to the one passed before it.
+    Observable<T> DistinctUntilChanged() const;
+    // The running result of `accumulator(result, item)`, starting from `seed`,
+    // published after each item.
+    template <typename S, typename F>
+    Observable<S> Scan(S seed, F accumulator) const;
+    // The same, starting from the first item, which passes as it is.
+    template <typename F>
+    Observable<T> Scan(F accumulator) const;
     // Items until the trigger's first item; then completes. The trigger is
     // subscribed first, so an item that reaches both ends the stream without passing.
     template <typename U>
@@ -124,6 +135,11 @@ public:
     Observable<T> Merge(const Others&... others) const {
         return rx::Merge(std::vector<Observable<T>>{*this, others...});
     }
+    // `selector(latest of this, latest of other)` whenever either publishes, once
+    // both have published; see rx::CombineLatest.
+    template <typename U, typename F>
+    auto CombineLatest(const Observable<U>& other, F selector) const
+        -> Observable<std::decay_t<std::invoke_result_t<F&, const T&, const U&>>>;
 
     // --- time (OperatorsTime.hpp) -----------------------------------------------------
     // Each item `delay` later, in order; pending items are dropped when the

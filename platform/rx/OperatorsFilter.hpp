@@ -1,12 +1,17 @@
 #pragma once
 // Filtering and shaping operators of Observable: Where, Select, AsUnitObservable,
-// Skip, First, TakeUntil and SkipUntil.
+// Skip, DistinctUntilChanged, Scan, First, Take, TakeUntil and SkipUntil.
 //
 // Stateless operators wrap the observer inside the upstream subscription, so a
 // chain costs one call per stage and nothing else. Stateful ones keep a small
 // state shared by their handlers and their handle; an upstream item may arrive
 // before the upstream subscription has been returned (a property hands over its
 // current value inside Subscribe), which each of them allows for.
+
+#include <concepts>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "rx/Observable.hpp"
 
@@ -61,6 +66,61 @@ Observable<T> Observable<T>::Skip(std::size_t count) const {
                 next(value);
             },
             std::move(observer.completed)});
+    });
+}
+
+template <typename T>
+Observable<T> Observable<T>::DistinctUntilChanged() const {
+    static_assert(std::equality_comparable<T>, "DistinctUntilChanged compares items with ==");
+    return Create([source = *this](Observer<T> observer) {
+        return source.Subscribe(Observer<T>{
+            [last = std::optional<T>(), next = std::move(observer.next)](const T& value) mutable {
+                if (last && *last == value) {
+                    return;
+                }
+                last = value;
+                next(value);
+            },
+            std::move(observer.completed)});
+    });
+}
+
+template <typename T>
+template <typename S, typename F>
+Observable<S> Observable<T>::Scan(S seed, F accumulator) const {
+    static_assert(std::is_invocable_r_v<S, F&, const S&, const T&>,
+                  "Scan's accumulator takes (result, item) and answers the new result");
+    return Observable<S>::Create([source = *this, seed = std::move(seed),
+                                  accumulator = std::move(accumulator)](Observer<S> observer) {
+        return source.Subscribe(Observer<T>{
+            [result = seed, accumulator, next = std::move(observer.next)](const T& value) mutable {
+                result = accumulator(std::as_const(result), value);
+                // A copy: the observer may publish into this stream again.
+                const S item = result;
+                next(item);
+            },
+            std::move(observer.completed)});
+    });
+}
+
+template <typename T>
+template <typename F>
+Observable<T> Observable<T>::Scan(F accumulator) const {
+    static_assert(std::is_invocable_r_v<T, F&, const T&, const T&>,
+                  "Scan's accumulator takes (result, item) and answers the new result");
+    return Create([source = *this, accumulator = std::move(accumulator)](Observer<T> observer) {
+        return source.Subscribe(
+            Observer<T>{[result = std::optional<T>(), accumulator,
+                         next = std::move(observer.next)](const T& value) mutable {
+                            if (result) {
+                                result = accumulator(std::as_const(*result), value);
+                            } else {
+                                result = value;
+                            }
+                            const T item = *result;
+                            next(item);
+                        },
+                        std::move(observer.completed)});
     });
 }
 
@@ -128,6 +188,41 @@ Observable<T> Observable<T>::First() const {
                                                                      state->observer.OnCompleted();
                                                                  }
                                                              }});
+        detail::GateState<T>::Keep(state->upstream, std::move(upstream), state->done);
+        return detail::CloseOnDispose(std::move(state));
+    });
+}
+
+template <typename T>
+Observable<T> Observable<T>::Take(std::size_t count) const {
+    return Create([source = *this, count](Observer<T> observer) {
+        if (count == 0) {
+            observer.OnCompleted();
+            return Subscription{};
+        }
+        auto state = std::make_shared<detail::GateState<T>>(std::move(observer));
+        Subscription upstream = source.Subscribe(
+            Observer<T>{[state, remaining = count](const T& value) mutable {
+                            if (state->done) {
+                                return;
+                            }
+                            const bool last = --remaining == 0;
+                            if (last) {
+                                state->Close();
+                            }
+                            state->observer.OnNext(value);
+                            // The observer may have ended its subscription while
+                            // taking the item.
+                            if (last && !state->disposed) {
+                                state->observer.OnCompleted();
+                            }
+                        },
+                        [state] {
+                            if (!state->done) {
+                                state->Close();
+                                state->observer.OnCompleted();
+                            }
+                        }});
         detail::GateState<T>::Keep(state->upstream, std::move(upstream), state->done);
         return detail::CloseOnDispose(std::move(state));
     });

@@ -3,6 +3,7 @@
 // explicitly (there is no global one) and a CancellationToken:
 //
 //   co_await NextFrame(scheduler);            the next frame's update phase
+//   co_await NextLateUpdate(scheduler);       this frame's late-update phase
 //   co_await EndOfFrame(scheduler);           this frame's end-of-frame phase
 //   co_await Delay(scheduler, 100ms);         the first frame at or after the deadline
 //   co_await WaitUntil(scheduler, [&] { return repository.IsReady(); });
@@ -165,6 +166,14 @@ private:
 // Resumes in the update phase of the next frame.
 inline detail::PhaseAwaiter NextFrame(FrameScheduler& scheduler, CancellationToken token = {}) {
     return {scheduler, FramePhase::Update, std::move(token)};
+}
+
+// Resumes in the late-update phase of this frame (of the next one when awaited
+// during the late-update phase or after it): where a flow reads what the update
+// phase moved, before anything is drawn.
+inline detail::PhaseAwaiter NextLateUpdate(FrameScheduler& scheduler,
+                                           CancellationToken token = {}) {
+    return {scheduler, FramePhase::LateUpdate, std::move(token)};
 }
 
 // Resumes in the end-of-frame phase of this frame (of the next one when awaited

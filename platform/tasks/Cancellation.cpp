@@ -105,6 +105,38 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
 CancellationTokenSource::CancellationTokenSource()
     : _state(std::make_shared<detail::CancellationState>()) {}
 
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    std::initializer_list<CancellationToken> parents) {
+    return CreateLinkedTokenSource(std::vector<CancellationToken>(parents));
+}
+
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    std::vector<CancellationToken> parents) {
+    CancellationTokenSource source;
+    // A parent that can never cancel needs no link.
+    std::erase_if(parents, [](const CancellationToken& parent) { return !parent.CanBeCanceled(); });
+    source._parents = std::move(parents);
+    source.LinkToParents();
+    return source;
+}
+
+void CancellationTokenSource::LinkToParents() {
+    _links.clear();
+    _links.reserve(_parents.size());
+    // The links reach the state weakly and never this source, which may move.
+    const std::weak_ptr<detail::CancellationState> linked = _state;
+    for (const CancellationToken& parent : _parents) {
+        if (_state->IsCancelled()) {
+            return;
+        }
+        _links.push_back(parent.Register([linked] {
+            if (const auto state = linked.lock()) {
+                state->Cancel();
+            }
+        }));
+    }
+}
+
 void CancellationTokenSource::Cancel() {
     if (auto state = _state) {  // a callback may destroy or reassign this source
         state->Cancel();
@@ -114,6 +146,9 @@ void CancellationTokenSource::Cancel() {
 CancellationToken CancellationTokenSource::CancelAndReplace() {
     auto old = std::exchange(_state, std::make_shared<detail::CancellationState>());
     CancellationToken fresh(_state);
+    if (!_parents.empty()) {
+        LinkToParents();
+    }
     if (old) {
         old->Cancel();
     }

@@ -11,7 +11,9 @@
 // without a source never cancels. Main thread only.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "tasks/TaskExceptions.hpp"
 
@@ -96,9 +98,18 @@ private:
 
 // Owns the cancellation of the tokens it hands out. Destroying a source does not
 // cancel (use CancelOnDispose for that); its tokens then never cancel.
+//
+// A linked source is cancelled by its own Cancel and also as soon as any of its
+// parent tokens is: a flow of one character's walk ends when the walk is
+// restarted and when its scene goes. A parent that is already cancelled cancels
+// the linked source at once. The links end with the source, so a short-lived
+// linked source leaves nothing registered on a long-lived parent.
 class CancellationTokenSource {
 public:
     CancellationTokenSource();
+    static CancellationTokenSource CreateLinkedTokenSource(
+        std::initializer_list<CancellationToken> parents);
+    static CancellationTokenSource CreateLinkedTokenSource(std::vector<CancellationToken> parents);
     CancellationTokenSource(CancellationTokenSource&&) noexcept = default;
     CancellationTokenSource& operator=(CancellationTokenSource&&) noexcept = default;
     CancellationTokenSource(const CancellationTokenSource&) = delete;
@@ -110,12 +121,17 @@ public:
     // Cancels the current token and replaces it by a fresh one, which it returns:
     // the usual "restart" of a repeating flow. The fresh token is in place before
     // the old one is cancelled, so a flow resumed by the cancel that asks for
-    // Token() again already gets the fresh one.
+    // Token() again already gets the fresh one. A linked source links the fresh
+    // token to the same parents.
     CancellationToken CancelAndReplace();
 
 private:
     friend class CancelOnDispose;
+    void LinkToParents();
+
     std::shared_ptr<detail::CancellationState> _state;
+    std::vector<CancellationToken> _parents;
+    std::vector<CancellationRegistration> _links;
 };
 
 // A handle whose disposal (or destruction) cancels: an owner keeps one and hands

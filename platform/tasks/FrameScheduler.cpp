@@ -74,14 +74,23 @@ void FrameScheduler::CompactIfStale(TimerHeap& heap) {
 }
 
 FrameScheduler::PollerId FrameScheduler::AddPoller(std::function<bool()> poll) {
-    const PollerId id = _pollers.Add(std::move(poll));
-    _pollerOrder.push_back(id);
+    return AddTo(_updatePollers, std::move(poll));
+}
+
+FrameScheduler::PollerId FrameScheduler::AddLateUpdater(std::function<bool()> step) {
+    return AddTo(_lateUpdaters, std::move(step));
+}
+
+FrameScheduler::PollerId FrameScheduler::AddTo(PollerList& list, std::function<bool()> poll) {
+    const PollerId id = _pollers.Add(PollerSlot{std::move(poll), &list});
+    list.order.push_back(id);
     return id;
 }
 
 void FrameScheduler::RemovePoller(PollerId id) {
-    if (_pollers.Remove(id)) {
-        _pollersRemoved = true;
+    if (const PollerSlot* slot = _pollers.Find(id)) {
+        slot->list->removed = true;
+        _pollers.Remove(id);
     }
 }
 
@@ -105,14 +114,14 @@ void FrameScheduler::BeginFrame(Duration unscaledDelta) {
 void FrameScheduler::RunUpdate() {
     // What stands at the start of the phase runs in it; whatever is registered
     // from here on, by the main-thread work included, waits for the next frame.
-    const std::size_t pollerCount = _pollerOrder.size();
+    const std::size_t pollerCount = _updatePollers.order.size();
     PostQueue& queue = _postQueues[static_cast<int>(FramePhase::Update)];
     queue.running.swap(queue.pending);
     _inUpdate = true;
 
     _mainThread.Drain();
     RunPosted(queue);
-    RunPollers(pollerCount);
+    RunPollers(_updatePollers, pollerCount, "A frame poller");
     RunDueTimers(TimeKind::Scaled);
     RunDueTimers(TimeKind::Unscaled);
 
@@ -121,9 +130,11 @@ void FrameScheduler::RunUpdate() {
 }
 
 void FrameScheduler::RunLateUpdate() {
+    const std::size_t updaterCount = _lateUpdaters.order.size();
     PostQueue& queue = _postQueues[static_cast<int>(FramePhase::LateUpdate)];
     queue.running.swap(queue.pending);
     RunPosted(queue);
+    RunPollers(_lateUpdaters, updaterCount, "A late updater");
 }
 
 void FrameScheduler::RunEndOfFrame() {
@@ -149,31 +160,31 @@ void FrameScheduler::RunPosted(PostQueue& queue) {
     queue.running.clear();
 }
 
-void FrameScheduler::RunPollers(std::size_t count) {
+void FrameScheduler::RunPollers(PollerList& list, std::size_t count, const char* where) {
     for (std::size_t i = 0; i < count; ++i) {
-        const PollerId id = _pollerOrder[i];
-        std::function<bool()>* stored = _pollers.Find(id);
+        const PollerId id = list.order[i];
+        PollerSlot* stored = _pollers.Find(id);
         if (stored == nullptr) {
             continue;
         }
         // The poll runs from a local: it may add pollers (moving the table) or
         // remove itself while it runs.
-        std::function<bool()> poll = std::move(*stored);
+        std::function<bool()> poll = std::move(stored->poll);
         bool done = true;
         try {
             done = poll();
         } catch (...) {
-            detail::LogException(std::current_exception(), "A frame poller");
+            detail::LogException(std::current_exception(), where);
         }
         if (done) {
             RemovePoller(id);
-        } else if (std::function<bool()>* again = _pollers.Find(id)) {
-            *again = std::move(poll);
+        } else if (PollerSlot* again = _pollers.Find(id)) {
+            again->poll = std::move(poll);
         }
     }
-    if (_pollersRemoved) {
-        std::erase_if(_pollerOrder, [this](PollerId id) { return _pollers.Find(id) == nullptr; });
-        _pollersRemoved = false;
+    if (list.removed) {
+        std::erase_if(list.order, [this](PollerId id) { return _pollers.Find(id) == nullptr; });
+        list.removed = false;
     }
 }
 

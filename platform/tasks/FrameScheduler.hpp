@@ -4,7 +4,8 @@
 //
 //   BeginFrame(delta)   the clocks advance by one frame
 //   RunUpdate()         main-thread queue, next-frame work, per-frame polls, due timers
-//   RunLateUpdate()     tweens, animation, camera
+//   RunLateUpdate()     late-update work, then the repeating late updaters
+//                       (tweens, animation, camera)
 //   RunEndOfFrame()     screen captures
 //
 // Time never comes from the wall clock directly: the real scheduler measures the
@@ -92,7 +93,15 @@ public:
     // is first called in the next frame; one removed is not called again, even
     // later in the same run.
     PollerId AddPoller(std::function<bool()> poll);
+    // Removes a poller or a late updater; an id that already ended is ignored.
     void RemovePoller(PollerId id);
+
+    // Called once per frame in the late-update phase, after that phase's posted
+    // work, in the order they were added, until it returns true (or throws): the
+    // per-frame step of tweens, animators and follow cameras, which must see
+    // where the update phase left everything. Added during a late-update phase,
+    // it is first called in the next frame; removed, it is not called again.
+    PollerId AddLateUpdater(std::function<bool()> step);
 
     MainThreadQueue& MainThread() { return _mainThread; }
 
@@ -128,8 +137,14 @@ private:
     TimerHeap& Heap(TimeKind kind) {
         return kind == TimeKind::Scaled ? _scaledTimers : _unscaledTimers;
     }
+    // The repeating callbacks of one phase, in the order they were added.
+    struct PollerList {
+        std::vector<PollerId> order;
+        bool removed = false;
+    };
+
     void RunPosted(PostQueue& queue);
-    void RunPollers(std::size_t count);
+    void RunPollers(PollerList& list, std::size_t count, const char* where);
     void RunDueTimers(TimeKind kind);
     void MergeTimersFromUpdate();
     void CompactIfStale(TimerHeap& heap);
@@ -154,9 +169,16 @@ private:
     std::uint64_t _nextTimerSequence = 1;
     bool _inUpdate = false;
 
-    detail::SlotTable<std::function<bool()>> _pollers;
-    std::vector<PollerId> _pollerOrder;
-    bool _pollersRemoved = false;
+    // Pollers and late updaters share one table, so one id space and one
+    // RemovePoller serve both.
+    struct PollerSlot {
+        std::function<bool()> poll;
+        PollerList* list = nullptr;
+    };
+    PollerId AddTo(PollerList& list, std::function<bool()> poll);
+    detail::SlotTable<PollerSlot> _pollers;
+    PollerList _updatePollers;
+    PollerList _lateUpdaters;
 
     MainThreadQueue _mainThread;
 };

@@ -11,6 +11,7 @@
 #include "di/Context.hpp"
 #include "di/Lifecycle.hpp"
 #include "di/SignalBus.hpp"
+#include "rx/CompositeDisposable.hpp"
 #include "domain/IReloadable.hpp"
 #include "domain/PauseSignals.hpp"
 #include "domain/entities/TimeEntity.hpp"
@@ -38,8 +39,10 @@ protected:
         }
         _bus.DeclareSignal<PauseSignal>();
         _bus.DeclareSignal<ResumeSignal>();
-        _bus.BindSignalToInterface<PauseSignal, IPausable>(_project, &IPausable::Pause);
-        _bus.BindSignalToInterface<ResumeSignal, IPausable>(_project, &IPausable::Resume);
+        _bus.BindSignalToInterface<PauseSignal, IPausable>(_project, &IPausable::Pause)
+            .AddTo(_routes);
+        _bus.BindSignalToInterface<ResumeSignal, IPausable>(_project, &IPausable::Resume)
+            .AddTo(_routes);
         _project.Build();
     }
 
@@ -57,6 +60,7 @@ protected:
     tasks::ManualFrameScheduler _scheduler;
     di::Context _project{"Project"};
     di::SignalBus _bus;
+    rx::CompositeDisposable _routes;
     std::shared_ptr<TimeEntity> _time;
     std::shared_ptr<FlagPausable> _others[3];
 };

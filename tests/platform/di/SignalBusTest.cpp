@@ -9,10 +9,12 @@
 
 #include "di/Context.hpp"
 #include "di/SignalBus.hpp"
+#include "rx/CompositeDisposable.hpp"
 
 using vt::di::Context;
 using vt::di::SignalBus;
-using vt::di::Subscription;
+using vt::rx::CompositeDisposable;
+using vt::rx::Subscription;
 
 namespace {
 
@@ -63,7 +65,8 @@ TEST(SignalBus, AnUndeclaredSignalIsRefusedWithItsName) {
                 virtual ~IListener() = default;
                 virtual void Hear(UndeclaredSignal) = 0;
             };
-            bus.BindSignalToInterface<UndeclaredSignal, IListener>(context, &IListener::Hear);
+            auto route =
+                bus.BindSignalToInterface<UndeclaredSignal, IListener>(context, &IListener::Hear);
         },
     };
     for (const auto& use : uses) {
@@ -101,11 +104,11 @@ TEST(SignalBus, ASubscriptionLastsAsLongAsItsHandle) {
     {
         auto made = bus.Subscribe<HoldSignal>([&](const HoldSignal&) { ++heard; });
         kept = std::move(made);
-        EXPECT_FALSE(made.IsSubscribed());
+        EXPECT_TRUE(made.IsDisposed());
     }
     bus.Fire<HoldSignal>();
     EXPECT_EQ(heard, 1);
-    EXPECT_TRUE(kept.IsSubscribed());
+    EXPECT_FALSE(kept.IsDisposed());
 
     kept.Dispose();
     kept.Dispose();
@@ -119,8 +122,8 @@ TEST(SignalBus, ASubscriptionMayOutliveItsBus) {
     bus->DeclareSignal<HoldSignal>();
     auto subscription = bus->Subscribe<HoldSignal>([](const HoldSignal&) {});
     bus.reset();
-    EXPECT_FALSE(subscription.IsSubscribed());
     subscription.Dispose();
+    EXPECT_TRUE(subscription.IsDisposed());
 }
 
 // Subscribers a, b and c; a acts on the bus during the first fire, then the bus
@@ -234,8 +237,9 @@ TEST(SignalBus, ARouteCallsTheOperationOfEveryBoundObjectBeforeTheSubscribers) {
     bus.DeclareSignal<ReleaseSignal>();
     auto listener =
         bus.Subscribe<HoldSignal>([&](const HoldSignal&) { journal.push_back("rule hears hold"); });
-    bus.BindSignalToInterface<HoldSignal, IHoldable>(project, &IHoldable::Hold);
-    bus.BindSignalToInterface<ReleaseSignal, IHoldable>(scene, &IHoldable::Release);
+    CompositeDisposable routes;
+    bus.BindSignalToInterface<HoldSignal, IHoldable>(project, &IHoldable::Hold).AddTo(routes);
+    bus.BindSignalToInterface<ReleaseSignal, IHoldable>(scene, &IHoldable::Release).AddTo(routes);
 
     struct Case {
         const char* name;
@@ -272,7 +276,7 @@ TEST(SignalBus, ARouteSeesObjectsBoundAfterIt) {
     Context project("Project");
     SignalBus bus;
     bus.DeclareSignal<HoldSignal>();
-    bus.BindSignalToInterface<HoldSignal, IHoldable>(project, &IHoldable::Hold);
+    auto route = bus.BindSignalToInterface<HoldSignal, IHoldable>(project, &IHoldable::Hold);
     bus.Fire<HoldSignal>();
     EXPECT_TRUE(journal.empty());
 
@@ -280,4 +284,105 @@ TEST(SignalBus, ARouteSeesObjectsBoundAfterIt) {
     project.Build();
     bus.Fire<HoldSignal>();
     EXPECT_EQ(journal, (Journal{"clock holds"}));
+}
+
+TEST(SignalBus, ARouteEndsWithItsHandleAndSharesACompositeWithSubscriptions) {
+    Journal journal;
+    Context project("Project");
+    project.BindInstance<IHoldable>(std::make_shared<Holdable>(journal, "clock"));
+    project.Build();
+    SignalBus bus;
+    bus.DeclareSignal<HoldSignal>();
+    CompositeDisposable scene;
+    bus.BindSignalToInterface<HoldSignal, IHoldable>(project, &IHoldable::Hold).AddTo(scene);
+    bus.Subscribe<HoldSignal>([&](const HoldSignal&) { journal.push_back("rule hears hold"); })
+        .AddTo(scene);
+
+    bus.Fire<HoldSignal>();
+    EXPECT_EQ(journal, (Journal{"clock holds", "rule hears hold"}));
+    scene.Dispose();
+    journal.clear();
+    bus.Fire<HoldSignal>();
+    EXPECT_TRUE(journal.empty());
+}
+
+namespace {
+
+// Tears its scene down when it hears the signal, as a figure's pause may end the scene.
+class SceneCloser : public IHoldable {
+public:
+    SceneCloser(Journal& journal, Context*& scene) : _journal(journal), _scene(scene) {}
+    void Hold(HoldSignal) override {
+        _journal.push_back("closer holds");
+        if (_scene != nullptr) {
+            _scene->Dispose();
+        }
+    }
+    void Release(const ReleaseSignal&) override {}
+
+private:
+    Journal& _journal;
+    Context*& _scene;
+};
+
+}  // namespace
+
+TEST(SignalBus, ARouteStopsAtTheObjectThatTearsItsContextDown) {
+    Journal journal;
+    Context* scenePointer = nullptr;
+    auto scene = std::make_unique<Context>("Daily");
+    scenePointer = scene.get();
+    scene->BindInstance<IHoldable>(std::make_shared<SceneCloser>(journal, scenePointer));
+    scene->BindInstance<IHoldable>(std::make_shared<Holdable>(journal, "scene figure"));
+    scene->Build();
+    SignalBus bus;
+    bus.DeclareSignal<HoldSignal>();
+    auto route = bus.BindSignalToInterface<HoldSignal, IHoldable>(*scene, &IHoldable::Hold);
+
+    bus.Fire<HoldSignal>();
+    EXPECT_EQ(journal, (Journal{"closer holds"}));
+    journal.clear();
+    bus.Fire<HoldSignal>();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST(SignalBus, AHandlerMayDestroyTheBusItHearsFrom) {
+    struct Case {
+        const char* name;
+        bool throughRoute;
+    };
+    for (const Case test : {Case{"a subscriber", false}, Case{"a routed object", true}}) {
+        SCOPED_TRACE(test.name);
+        Journal journal;
+        Context project("Project");
+        auto bus = std::make_unique<SignalBus>();
+        bus->DeclareSignal<HoldSignal>();
+        struct Destroyer : IHoldable {
+            std::unique_ptr<SignalBus>* bus = nullptr;
+            Journal* journal = nullptr;
+            void Hold(HoldSignal) override {
+                journal->push_back("destroyer");
+                bus->reset();
+            }
+            void Release(const ReleaseSignal&) override {}
+        };
+        auto destroyer = std::make_shared<Destroyer>();
+        destroyer->bus = &bus;
+        destroyer->journal = &journal;
+        Subscription first;
+        if (test.throughRoute) {
+            project.BindInstance<IHoldable>(destroyer);
+            project.Build();
+            first = bus->BindSignalToInterface<HoldSignal, IHoldable>(project, &IHoldable::Hold);
+        } else {
+            first = bus->Subscribe<HoldSignal>([&](const HoldSignal& s) { destroyer->Hold(s); });
+        }
+        auto later = bus->Subscribe<HoldSignal>([&](const HoldSignal&) { journal.push_back("later"); });
+
+        bus->Fire<HoldSignal>();
+        EXPECT_EQ(bus, nullptr);
+        EXPECT_EQ(journal, (Journal{"destroyer"}));  // nobody hears a bus that is gone
+        first.Dispose();
+        later.Dispose();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "rx/ReactiveProperty.hpp"
@@ -120,6 +121,44 @@ TEST(Operators, ShapeTheirStreamsAsDocumented) {
          [](Streams& s) { return Source(s).Merge(s.other.AsObservable()); },
          {{'s', 1}, {'o', 2}, {'s', 3}, {'c'}, {'o', 4}, {'d'}},
          {"1", "2", "3", "4", "done"}},
+        {"take passes the first n and completes",
+         [](Streams& s) { return Source(s).Take(2); },
+         {{'s', 1}, {'s', 2}, {'s', 3}, {'c'}},
+         {"1", "2", "done"}},
+        {"take of zero completes at once",
+         [](Streams& s) { return Source(s).Take(0); },
+         {{'s', 1}},
+         {"done"}},
+        {"take of a stream that ends early passes its completion",
+         [](Streams& s) { return Source(s).Take(3); },
+         {{'s', 1}, {'c'}},
+         {"1", "done"}},
+        {"distinct-until-changed drops repeats only",
+         [](Streams& s) { return Source(s).DistinctUntilChanged(); },
+         {{'s', 1}, {'s', 1}, {'s', 2}, {'s', 2}, {'s', 1}, {'c'}},
+         {"1", "2", "1", "done"}},
+        {"scan from a seed publishes each running result",
+         [](Streams& s) { return Source(s).Scan(10, [](int sum, int v) { return sum + v; }); },
+         {{'s', 1}, {'s', 2}, {'s', 3}},
+         {"11", "13", "16"}},
+        {"scan without a seed starts from the first item",
+         [](Streams& s) { return Source(s).Scan([](int sum, int v) { return sum + v; }); },
+         {{'s', 1}, {'s', 2}, {'s', 3}},
+         {"1", "3", "6"}},
+        {"combine-latest waits for both, then pairs the latest",
+         [](Streams& s) {
+             return Source(s).CombineLatest(s.other.AsObservable(),
+                                            [](int a, int b) { return a + b; });
+         },
+         {{'s', 1}, {'s', 2}, {'o', 10}, {'s', 3}, {'o', 20}, {'c'}, {'o', 30}, {'d'}},
+         {"12", "13", "23", "33", "done"}},
+        {"combine-latest ends when a stream ends without an item",
+         [](Streams& s) {
+             return Source(s).CombineLatest(s.other.AsObservable(),
+                                            [](int a, int b) { return a + b; });
+         },
+         {{'s', 1}, {'d'}, {'s', 2}},
+         {"done"}},
         {"a chain applies its stages in order",
          [](Streams& s) {
              return Source(s).Skip(1).Where([](int v) { return v % 2 == 1; }).Select([](int v) {
@@ -143,6 +182,13 @@ TEST(Operators, EndingTheSubscriptionDetachesFromEverySource) {
         {"take-until", [](Streams& s) { return Source(s).TakeUntil(s.trigger.AsObservable()); }},
         {"skip-until", [](Streams& s) { return Source(s).SkipUntil(s.trigger.AsObservable()); }},
         {"merge", [](Streams& s) { return Merge(Source(s), s.other.AsObservable()); }},
+        {"take", [](Streams& s) { return Source(s).Take(5); }},
+        {"distinct-until-changed", [](Streams& s) { return Source(s).DistinctUntilChanged(); }},
+        {"scan", [](Streams& s) { return Source(s).Scan(0, [](int a, int b) { return a + b; }); }},
+        {"combine-latest",
+         [](Streams& s) {
+             return Source(s).CombineLatest(s.other.AsObservable(), [](int a, int) { return a; });
+         }},
     };
     for (const auto& [name, build] : chains) {
         SCOPED_TRACE(name);
@@ -184,9 +230,10 @@ TEST(Operators, OneShotOperatorsHandleItemsArrivingDuringSubscribe) {
 
     // The property hands over its value inside Subscribe.
     Subscription first = property.AsObservable().First().Subscribe(record, done);
+    Subscription taken = property.AsObservable().Take(1).Subscribe(record, done);
     Subscription until =
         source.AsObservable().TakeUntil(property.AsObservable()).Subscribe(record, done);
-    EXPECT_EQ(log, (std::vector<std::string>{"5", "done", "done"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"5", "done", "5", "done", "done"}));
     EXPECT_EQ(property.ObserverCount(), 0u);
     EXPECT_FALSE(source.HasObservers());
 
@@ -232,4 +279,20 @@ TEST(Operators, ADefaultObservableNeverPublishes) {
     Subscription handle = never.Where([](int) { return true; }).Subscribe([&](int) { ++calls; });
     EXPECT_TRUE(handle.IsDisposed());
     EXPECT_EQ(calls, 0);
+}
+
+TEST(Operators, CombineLatestOfPropertiesPairsTheirValuesFromTheStart) {
+    ReactiveProperty<int> hp(80);
+    ReactiveProperty<std::string> room("Deck");
+    std::vector<std::string> log;
+    Subscription handle =
+        vt::rx::CombineLatest(hp.AsObservable(), room.AsObservable())
+            .Subscribe([&](const std::tuple<int, std::string>& both) {
+                log.push_back(std::to_string(std::get<0>(both)) + " " + std::get<1>(both));
+            });
+    hp.SetValue(70);
+    room.SetValue("Galley");
+    EXPECT_EQ(log, (std::vector<std::string>{"80 Deck", "70 Deck", "70 Galley"}));
+    handle.Dispose();
+    EXPECT_EQ(hp.ObserverCount() + room.ObserverCount(), 0u);
 }

@@ -18,6 +18,7 @@ using vt::tasks::Duration;
 using vt::tasks::EndOfFrame;
 using vt::tasks::ManualFrameScheduler;
 using vt::tasks::NextFrame;
+using vt::tasks::NextLateUpdate;
 using vt::tasks::OperationCanceledException;
 using vt::tasks::Task;
 using vt::tasks::TimeKind;
@@ -77,6 +78,40 @@ TEST(Awaiters, NextFrameAndEndOfFrameResumeInTheirPhase) {
     EXPECT_EQ(trace.Events(), (std::vector<std::string>{"next@1.update", "next again@2.update",
                                                         "end@2.end", "end again@3.end"}));
     EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST(Awaiters, NextLateUpdateResumesAfterThisFramesUpdate) {
+    ManualFrameScheduler scheduler;
+    PhaseTrace trace(scheduler);
+    auto flow = [&]() -> Task<> {
+        co_await NextLateUpdate(scheduler);  // awaited outside a frame: the next late update
+        trace.Mark("late");
+        co_await NextLateUpdate(scheduler);  // awaited during late update: the next frame's
+        trace.Mark("late again");
+        co_await NextFrame(scheduler);
+        co_await NextLateUpdate(scheduler);  // awaited during an update: this frame's
+        trace.Mark("late after update");
+    };
+    Task<> task = flow();
+    trace.StepFrames(3);
+    EXPECT_EQ(trace.Events(), (std::vector<std::string>{"late@1.late", "late again@2.late",
+                                                        "late after update@3.late"}));
+    EXPECT_TRUE(task.IsCompleted());
+
+    CancellationTokenSource source;
+    bool cancelled = false;
+    auto cancellable = [&]() -> Task<> {
+        try {
+            co_await NextLateUpdate(scheduler, source.Token());
+        } catch (const OperationCanceledException&) {
+            cancelled = true;
+        }
+    };
+    Task<> waiting = cancellable();
+    source.Cancel();
+    EXPECT_TRUE(cancelled);
+    trace.StepFrame();
+    EXPECT_TRUE(waiting.IsCompleted());
 }
 
 TEST(Awaiters, DelayCompletesOnTheFirstFrameAtOrAfterItsDeadline) {

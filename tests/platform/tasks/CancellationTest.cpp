@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -151,4 +152,68 @@ TEST(CancelOnDispose, AMovedHandleCancelsOnlyOnceWhenItsLastHolderGoes) {
     assigned = CancelOnDispose();
     EXPECT_TRUE(replaced.IsCancellationRequested());
     EXPECT_FALSE(assigned.Token().IsCancellationRequested());
+}
+
+TEST(CancellationTokenSource, ALinkedSourceCancelsWithAnyParentOrByItself) {
+    struct Case {
+        const char* name;
+        std::function<void(CancellationTokenSource& scene, CancellationTokenSource& walk,
+                           CancellationTokenSource& linked)>
+            act;
+        bool cancelled;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](auto&, auto&, auto&) {}, false},
+        {"the first parent", [](auto& scene, auto&, auto&) { scene.Cancel(); }, true},
+        {"the second parent", [](auto&, auto& walk, auto&) { walk.Cancel(); }, true},
+        {"itself", [](auto&, auto&, auto& linked) { linked.Cancel(); }, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CancellationTokenSource scene;
+        CancellationTokenSource walk;
+        auto linked = CancellationTokenSource::CreateLinkedTokenSource(
+            {scene.Token(), walk.Token(), CancellationToken::None()});
+        int calls = 0;
+        auto registration = linked.Token().Register([&] { ++calls; });
+        test.act(scene, walk, linked);
+        EXPECT_EQ(linked.Token().IsCancellationRequested(), test.cancelled);
+        EXPECT_EQ(calls, test.cancelled ? 1 : 0);
+        // Cancelling the linked source leaves its parents alone.
+        if (std::string(test.name) == "itself") {
+            EXPECT_FALSE(scene.IsCancellationRequested());
+        }
+    }
+}
+
+TEST(CancellationTokenSource, ALinkedSourceOfACancelledParentStartsCancelled) {
+    CancellationTokenSource scene;
+    scene.Cancel();
+    auto linked = CancellationTokenSource::CreateLinkedTokenSource({scene.Token()});
+    EXPECT_TRUE(linked.IsCancellationRequested());
+}
+
+TEST(CancellationTokenSource, ALinkedSourceUnhooksFromItsParentWhenItGoes) {
+    CancellationTokenSource scene;
+    CancellationToken kept;
+    {
+        auto linked = CancellationTokenSource::CreateLinkedTokenSource({scene.Token()});
+        auto moved = std::move(linked);  // the links follow the source
+        kept = moved.Token();
+    }
+    scene.Cancel();
+    EXPECT_FALSE(kept.IsCancellationRequested());
+}
+
+TEST(CancellationTokenSource, ALinkedSourceStaysLinkedAcrossCancelAndReplace) {
+    CancellationTokenSource scene;
+    auto walk = CancellationTokenSource::CreateLinkedTokenSource({scene.Token()});
+    const CancellationToken first = walk.Token();
+    const CancellationToken second = walk.CancelAndReplace();
+    EXPECT_TRUE(first.IsCancellationRequested());
+    EXPECT_FALSE(second.IsCancellationRequested());
+    scene.Cancel();
+    EXPECT_TRUE(second.IsCancellationRequested());
+    // The scene is gone: a restart gets a token that is already cancelled.
+    EXPECT_TRUE(walk.CancelAndReplace().IsCancellationRequested());
 }

@@ -99,6 +99,37 @@ TEST(FrameScheduler, PollersRunEachUpdateUntilDoneAndARemovedPollerIsNotCalledAg
     EXPECT_FALSE(secondCalled);
 }
 
+TEST(FrameScheduler, LateUpdatersRunEachLateUpdateAfterItsPostsUntilDone) {
+    ManualFrameScheduler scheduler;
+    std::vector<std::string> log;
+    int steps = 0;
+    vt::tasks::FrameScheduler::PollerId removed = 0;
+    scheduler.AddLateUpdater([&] {
+        log.push_back("tween " + std::to_string(scheduler.FrameCount()));
+        if (++steps == 1) {
+            scheduler.RemovePoller(removed);
+            // Added during late update: first called next frame.
+            scheduler.AddLateUpdater([&] {
+                log.push_back("camera " + std::to_string(scheduler.FrameCount()));
+                return true;
+            });
+        }
+        return steps == 2;
+    });
+    removed = scheduler.AddLateUpdater([&] {
+        log.push_back("removed");
+        return false;
+    });
+    scheduler.AddPoller([&] {
+        log.push_back("poll " + std::to_string(scheduler.FrameCount()));
+        scheduler.Post(vt::tasks::FramePhase::LateUpdate, [&] { log.push_back("posted"); });
+        return true;
+    });
+    scheduler.AdvanceMilliseconds(16 * 3);
+    EXPECT_EQ(log, (std::vector<std::string>{"poll 1", "posted", "tween 1", "tween 2",
+                                             "camera 2"}));
+}
+
 TEST(FrameScheduler, MainThreadQueueIsDrainedAtTheStartOfUpdate) {
     ManualFrameScheduler scheduler;
     std::vector<std::string> order;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "di/SignalBus.hpp"
+#include "rx/Subscription.hpp"
 #include "domain/GameDate.hpp"
 #include "domain/GameTime.hpp"
 #include "domain/IRandomSource.hpp"
@@ -76,8 +77,8 @@ protected:
     std::vector<std::string> signals;
 
 private:
-    di::Subscription _pauses;
-    di::Subscription _resumes;
+    rx::Subscription _pauses;
+    rx::Subscription _resumes;
 };
 
 TEST_F(WeatherUseCaseTest, OnlyANewDayRollsTheWeatherAndBothDaysGoIntoTheHistory) {

@@ -167,7 +167,7 @@ private:
     EventWorld(const std::vector<std::string>& loaded, SceneName room);
     void WireSignals();
 
-    std::vector<di::Subscription> _routes;
+    std::vector<rx::Subscription> _routes;
     rx::Subscription _dateCountRule;
     rx::Subscription _saves;
 };

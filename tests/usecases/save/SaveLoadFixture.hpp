@@ -12,6 +12,7 @@
 #include "../../domain/SceneFakes.hpp"
 #include "../PendingCalls.hpp"
 #include "di/SignalBus.hpp"
+#include "rx/Subscription.hpp"
 #include "domain/PauseSignals.hpp"
 #include "domain/entities/CharacterPositionEntity.hpp"
 #include "domain/entities/EventEntity.hpp"
@@ -120,8 +121,8 @@ protected:
 
     tasks::ManualFrameScheduler _scheduler;
     std::shared_ptr<di::SignalBus> _bus = std::make_shared<di::SignalBus>();
-    di::Subscription _pauses;
-    di::Subscription _resumes;
+    rx::Subscription _pauses;
+    rx::Subscription _resumes;
     int _pauseCount = 0;
     int _resumeCount = 0;
 
