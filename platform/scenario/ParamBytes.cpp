@@ -15,6 +15,13 @@ constexpr std::size_t SmallestEntry = 4 + 1 + 1 + 1;
 
 }  // namespace
 
+std::vector<std::pair<std::string, ParamValue>> ParameterTable::Entries() const {
+    std::vector<std::pair<std::string, ParamValue>> entries(_values.begin(), _values.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return entries;
+}
+
 std::vector<std::uint8_t> ParameterTable::ToBytes() const {
     std::vector<const std::pair<const std::string, ParamValue>*> entries;
     entries.reserve(_values.size());

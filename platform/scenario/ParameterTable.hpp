@@ -72,6 +72,8 @@ public:
     // The sheet's declared type of a name, if declared.
     std::optional<ParamType> DeclaredType(std::string_view name) const;
     std::size_t Size() const { return _values.size(); }
+    // Every name and value in ascending byte order of name (the debug console, tests).
+    std::vector<std::pair<std::string, ParamValue>> Entries() const;
 
     std::vector<std::uint8_t> ToBytes() const;
     // Throws ParamBytesError; the table is then unchanged.

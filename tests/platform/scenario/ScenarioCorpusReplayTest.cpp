@@ -22,6 +22,7 @@ TEST(ScenarioCorpusReplay, EveryInputRunsCleanly) {
         {"chapter", fuzz::FuzzChapter},
         {"expression", fuzz::FuzzExpression},
         {"param_bytes", fuzz::FuzzParamBytes},
+        {"save_record", fuzz::FuzzSaveRecord},
     };
     log::SetConsoleEnabled(false);
     int inputs = 0;

@@ -9,6 +9,7 @@
 #include "scenario/Expression.hpp"
 #include "scenario/ParameterSheet.hpp"
 #include "scenario/ParameterTable.hpp"
+#include "scenario/PlaySnapshot.hpp"
 #include "scenario/ScenarioBook.hpp"
 
 namespace vt::scenario::fuzz {
@@ -67,6 +68,20 @@ void FuzzParamBytes(const std::uint8_t* data, std::size_t size) {
     }
     // Accepted bytes, with an empty sheet, must write back to exactly the input.
     const auto bytes = table.ToBytes();
+    if (bytes.size() != size || !std::equal(bytes.begin(), bytes.end(), data)) {
+        std::abort();
+    }
+}
+
+void FuzzSaveRecord(const std::uint8_t* data, std::size_t size) {
+    std::pair<std::chrono::local_seconds, PlaySnapshot> record;
+    try {
+        record = RecordFromBytes(std::span(data, size));
+    } catch (const SaveRecordError&) {
+        return;
+    }
+    // An accepted record writes back to exactly the input.
+    const auto bytes = RecordToBytes(record.first, record.second);
     if (bytes.size() != size || !std::equal(bytes.begin(), bytes.end(), data)) {
         std::abort();
     }

@@ -13,5 +13,6 @@ namespace vt::scenario::fuzz {
 void FuzzChapter(const std::uint8_t* data, std::size_t size);
 void FuzzExpression(const std::uint8_t* data, std::size_t size);
 void FuzzParamBytes(const std::uint8_t* data, std::size_t size);
+void FuzzSaveRecord(const std::uint8_t* data, std::size_t size);
 
 }  // namespace vt::scenario::fuzz
