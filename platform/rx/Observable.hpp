@@ -24,6 +24,7 @@
 #include "rx/Observer.hpp"
 #include "rx/Subscription.hpp"
 #include "rx/Unit.hpp"
+#include "tasks/AwaitSafeCallable.hpp"
 #include "tasks/FrameScheduler.hpp"
 
 namespace vt::rx {
@@ -97,12 +98,17 @@ public:
     }
 
     // --- filtering and shaping (OperatorsFilter.hpp) ------------------------------
+    // Operators taking a callable refuse a temporary one that owns something
+    // where the compiler would destroy it twice inside a co_await expression
+    // (tasks/AwaitSafeCallable.hpp): name such a lambda first.
+    //
     // Only the items for which `predicate(item)` holds.
-    template <typename P>
-    Observable<T> Where(P predicate) const;
+    template <tasks::AwaitSafeCallable P>
+    Observable<T> Where(P&& predicate) const;
     // Each item mapped through `selector`.
-    template <typename F>
-    Observable<std::decay_t<std::invoke_result_t<F&, const T&>>> Select(F selector) const;
+    template <tasks::AwaitSafeCallable F>
+    Observable<std::decay_t<std::invoke_result_t<std::decay_t<F>&, const T&>>> Select(
+        F&& selector) const;
     // Every item turned into a signal.
     Observable<Unit> AsUnitObservable() const;
     // Drops the first `count` items of each subscription.
@@ -115,11 +121,11 @@ public:
     Observable<T> DistinctUntilChanged() const;
     // The running result of `accumulator(result, item)`, starting from `seed`,
     // published after each item.
-    template <typename S, typename F>
-    Observable<S> Scan(S seed, F accumulator) const;
+    template <typename S, tasks::AwaitSafeCallable F>
+    Observable<S> Scan(S seed, F&& accumulator) const;
     // The same, starting from the first item, which passes as it is.
-    template <typename F>
-    Observable<T> Scan(F accumulator) const;
+    template <tasks::AwaitSafeCallable F>
+    Observable<T> Scan(F&& accumulator) const;
     // Items until the trigger's first item; then completes. The trigger is
     // subscribed first, so an item that reaches both ends the stream without passing.
     template <typename U>
@@ -137,9 +143,9 @@ public:
     }
     // `selector(latest of this, latest of other)` whenever either publishes, once
     // both have published; see rx::CombineLatest.
-    template <typename U, typename F>
-    auto CombineLatest(const Observable<U>& other, F selector) const
-        -> Observable<std::decay_t<std::invoke_result_t<F&, const T&, const U&>>>;
+    template <typename U, tasks::AwaitSafeCallable F>
+    auto CombineLatest(const Observable<U>& other, F&& selector) const
+        -> Observable<std::decay_t<std::invoke_result_t<std::decay_t<F>&, const T&, const U&>>>;
 
     // --- time (OperatorsTime.hpp) -----------------------------------------------------
     // Each item `delay` later, in order; pending items are dropped when the

@@ -18,9 +18,10 @@
 namespace vt::rx {
 
 template <typename T>
-template <typename P>
-Observable<T> Observable<T>::Where(P predicate) const {
-    return Create([source = *this, predicate = std::move(predicate)](Observer<T> observer) {
+template <tasks::AwaitSafeCallable P>
+Observable<T> Observable<T>::Where(P&& predicate) const {
+    return Create([source = *this, predicate = std::decay_t<P>(std::forward<P>(predicate))](
+                      Observer<T> observer) {
         return source.Subscribe(
             Observer<T>{[predicate, next = std::move(observer.next)](const T& value) mutable {
                             if (predicate(value)) {
@@ -32,13 +33,14 @@ Observable<T> Observable<T>::Where(P predicate) const {
 }
 
 template <typename T>
-template <typename F>
-Observable<std::decay_t<std::invoke_result_t<F&, const T&>>> Observable<T>::Select(
-    F selector) const {
-    using U = std::decay_t<std::invoke_result_t<F&, const T&>>;
+template <tasks::AwaitSafeCallable F>
+Observable<std::decay_t<std::invoke_result_t<std::decay_t<F>&, const T&>>> Observable<T>::Select(
+    F&& selector) const {
+    using U = std::decay_t<std::invoke_result_t<std::decay_t<F>&, const T&>>;
     static_assert(!std::is_void_v<U>, "Select needs a selector that answers a value");
     return Observable<U>::Create([source = *this,
-                                  selector = std::move(selector)](Observer<U> observer) {
+                                  selector = std::decay_t<F>(std::forward<F>(selector))](
+                                     Observer<U> observer) {
         return source.Subscribe(Observer<T>{[selector, next = std::move(observer.next)](
                                                 const T& value) mutable { next(selector(value)); },
                                             std::move(observer.completed)});
@@ -86,12 +88,13 @@ Observable<T> Observable<T>::DistinctUntilChanged() const {
 }
 
 template <typename T>
-template <typename S, typename F>
-Observable<S> Observable<T>::Scan(S seed, F accumulator) const {
-    static_assert(std::is_invocable_r_v<S, F&, const S&, const T&>,
+template <typename S, tasks::AwaitSafeCallable F>
+Observable<S> Observable<T>::Scan(S seed, F&& accumulator) const {
+    static_assert(std::is_invocable_r_v<S, std::decay_t<F>&, const S&, const T&>,
                   "Scan's accumulator takes (result, item) and answers the new result");
     return Observable<S>::Create([source = *this, seed = std::move(seed),
-                                  accumulator = std::move(accumulator)](Observer<S> observer) {
+                                  accumulator = std::decay_t<F>(std::forward<F>(accumulator))](
+                                     Observer<S> observer) {
         return source.Subscribe(Observer<T>{
             [result = seed, accumulator, next = std::move(observer.next)](const T& value) mutable {
                 result = accumulator(std::as_const(result), value);
@@ -104,11 +107,12 @@ Observable<S> Observable<T>::Scan(S seed, F accumulator) const {
 }
 
 template <typename T>
-template <typename F>
-Observable<T> Observable<T>::Scan(F accumulator) const {
-    static_assert(std::is_invocable_r_v<T, F&, const T&, const T&>,
+template <tasks::AwaitSafeCallable F>
+Observable<T> Observable<T>::Scan(F&& accumulator) const {
+    static_assert(std::is_invocable_r_v<T, std::decay_t<F>&, const T&, const T&>,
                   "Scan's accumulator takes (result, item) and answers the new result");
-    return Create([source = *this, accumulator = std::move(accumulator)](Observer<T> observer) {
+    return Create([source = *this, accumulator = std::decay_t<F>(std::forward<F>(accumulator))](
+                      Observer<T> observer) {
         return source.Subscribe(
             Observer<T>{[result = std::optional<T>(), accumulator,
                          next = std::move(observer.next)](const T& value) mutable {

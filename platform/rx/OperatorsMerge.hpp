@@ -171,13 +171,15 @@ requires(sizeof...(Ts) >= 2) Observable<std::tuple<Ts...>> CombineLatest(
 }
 
 template <typename T>
-template <typename U, typename F>
-auto Observable<T>::CombineLatest(const Observable<U>& other, F selector) const
-    -> Observable<std::decay_t<std::invoke_result_t<F&, const T&, const U&>>> {
-    return rx::CombineLatest(*this, other).Select(
-        [selector = std::move(selector)](const std::tuple<T, U>& pair) mutable {
-            return std::apply(selector, pair);
-        });
+template <typename U, tasks::AwaitSafeCallable F>
+auto Observable<T>::CombineLatest(const Observable<U>& other, F&& selector) const
+    -> Observable<std::decay_t<std::invoke_result_t<std::decay_t<F>&, const T&, const U&>>> {
+    // Named, so that Select takes it as an lvalue even where the selector owns something.
+    const auto select = [selector = std::decay_t<F>(std::forward<F>(selector))](
+                            const std::tuple<T, U>& pair) mutable {
+        return std::apply(selector, pair);
+    };
+    return rx::CombineLatest(*this, other).Select(select);
 }
 
 }  // namespace vt::rx

@@ -9,9 +9,11 @@
 // The scheduler must outlive every subscription made through these operators.
 
 #include <deque>
+#include <exception>
 #include <optional>
 
 #include "rx/Observable.hpp"
+#include "tasks/ExceptionLog.hpp"
 
 namespace vt::rx {
 
@@ -119,7 +121,9 @@ inline Observable<std::int64_t> Ticks(tasks::Duration dueTime, tasks::Duration p
 }
 
 // Per-frame change detection over `sample() -> std::optional<T>`; an empty answer
-// means the sampled object is gone, which completes the stream.
+// means the sampled object is gone, which completes the stream. A sample that
+// throws completes it too, after logging the error: a stream that stopped
+// without a word would leave its subscribers waiting for a change for ever.
 template <typename T, typename S>
 Observable<T> SampleChanges(S sample, tasks::FrameScheduler& scheduler, FirstValue first) {
     struct State {
@@ -128,11 +132,22 @@ Observable<T> SampleChanges(S sample, tasks::FrameScheduler& scheduler, FirstVal
         std::optional<T> last;
         tasks::FrameScheduler::PollerId poller = 0;
         bool disposed = false;
+
+        // The sample, or empty when the stream must end.
+        std::optional<T> Take() noexcept {
+            try {
+                return sample();
+            } catch (...) {
+                tasks::detail::LogException(std::current_exception(),
+                                            "The getter of a watched value");
+                return std::nullopt;
+            }
+        }
     };
     return Observable<T>::Create(
         [sample = std::move(sample), &scheduler, first](Observer<T> observer) {
             auto state = std::make_shared<State>(State{sample, std::move(observer), {}});
-            state->last = state->sample();
+            state->last = state->Take();
             if (!state->last) {
                 state->observer.OnCompleted();
                 return Subscription{};
@@ -145,7 +160,7 @@ Observable<T> SampleChanges(S sample, tasks::FrameScheduler& scheduler, FirstVal
                 if (state->disposed) {
                     return true;
                 }
-                std::optional<T> value = state->sample();
+                std::optional<T> value = state->Take();
                 if (!value) {
                     state->disposed = true;
                     state->observer.OnCompleted();

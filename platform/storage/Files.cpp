@@ -9,8 +9,12 @@
 #include <string>
 #include <system_error>
 
+#include "log/Log.hpp"
+
 namespace vt::storage {
 namespace {
+
+detail::FolderFlush folderFlushForTests = nullptr;
 
 [[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int error) {
     throw std::filesystem::filesystem_error(what, path,
@@ -55,6 +59,14 @@ void FlushDirectory(const std::filesystem::path& directory) {
     if (::fsync(folder.Get()) != 0 && errno != EINVAL) {
         ThrowFileError("Could not flush the folder", directory, errno);
     }
+}
+
+void FlushFolder(const std::filesystem::path& folder) {
+    if (folderFlushForTests != nullptr) {
+        folderFlushForTests(folder);
+        return;
+    }
+    FlushDirectory(folder);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
@@ -160,6 +172,13 @@ void WriteWholeFile(const std::filesystem::path& directory, const std::filesyste
     Descriptor file(fd);
     TemporaryFile temporary(pattern);
 
+    // The temporary file is made for its owner only; a rewrite keeps the
+    // permissions the file had (a file the player shared stays shared).
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(file.Get(), old.st_mode & 07777) != 0) {
+        ThrowFileError("Could not keep the file's permissions", temporary.Path(), errno);
+    }
     WriteAll(file.Get(), bytes, temporary.Path());
     if (::fsync(file.Get()) != 0) {
         ThrowFileError("Could not flush the file", temporary.Path(), errno);
@@ -171,7 +190,14 @@ void WriteWholeFile(const std::filesystem::path& directory, const std::filesyste
         ThrowFileError("Could not replace the file", path, errno);
     }
     temporary.Release();
-    FlushDirectory(folder);
+    // The new content is in place and will be read from now on; only its
+    // durability across a power cut is in doubt, which the caller cannot mend.
+    try {
+        FlushFolder(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        log::Warning("The file {} was written, but its folder could not be flushed: {}",
+                     path.string(), error.what());
+    }
 }
 
 std::filesystem::path SetAsidePath(const std::filesystem::path& path) {
@@ -207,5 +233,13 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     }
     return removed;
 }
+
+namespace detail {
+
+void ReplaceFolderFlushForTests(FolderFlush flush) noexcept {
+    folderFlushForTests = flush;
+}
+
+}  // namespace detail
 
 }  // namespace vt::storage

@@ -33,8 +33,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file's content with `bytes` as described above. `directory` is
 // the folder the file needs and is created (with its parents) when missing; the
-// temporary file lies in the file's own folder. On failure the target keeps its
-// old content and no temporary file is left behind.
+// temporary file lies in the file's own folder. A file that existed keeps its
+// permissions; a new one is readable by its owner only. On failure the target
+// keeps its old content and no temporary file is left behind. Once the new
+// content is in place the write has succeeded: a folder flush that fails after
+// the rename is logged as a warning, not reported as a failed write (the caller
+// would otherwise believe the old content still stands).
 void WriteWholeFile(const std::filesystem::path& directory, const std::filesystem::path& path,
                     std::span<const std::uint8_t> bytes);
 
@@ -50,5 +54,14 @@ std::filesystem::path SetAside(const std::filesystem::path& path);
 // how many it removed. Call it only while nothing writes into the folder, at
 // start-up; a missing folder has none.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
+namespace detail {
+
+// Tests stand in for the flush of a folder's entries to see a failure that no
+// file system gives on demand; null restores the real flush. Main thread only.
+using FolderFlush = void (*)(const std::filesystem::path& folder);
+void ReplaceFolderFlushForTests(FolderFlush flush) noexcept;
+
+}  // namespace detail
 
 }  // namespace vt::storage

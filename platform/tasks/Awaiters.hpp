@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "tasks/AwaitSafeCallable.hpp"
 #include "tasks/Cancellation.hpp"
 #include "tasks/FrameScheduler.hpp"
 
@@ -50,7 +51,10 @@ public:
 
 protected:
     bool Cancelled() const noexcept { return _token.IsCancellationRequested(); }
-    // Registers `unschedule(scheduler, id)` to run on cancel, before the flow resumes.
+    // Registers `unschedule(scheduler, id)` to run on cancel, before the flow
+    // resumes. The token must not be cancelled yet: a registration on a
+    // cancelled token runs at once, which would resume the flow from inside
+    // its own await_suspend.
     template <typename F>
     void Arm(std::coroutine_handle<> flow, F unschedule) {
         _flow = flow;
@@ -97,7 +101,7 @@ public:
     PhaseAwaiter(FrameScheduler& scheduler, FramePhase phase, CancellationToken token) noexcept
         : WaitBase(scheduler, std::move(token)), _phase(phase) {}
     bool await_ready() const noexcept { return Cancelled(); }
-    void await_suspend(std::coroutine_handle<> flow);
+    bool await_suspend(std::coroutine_handle<> flow);
 
 private:
     FramePhase _phase;
@@ -109,7 +113,7 @@ public:
                  TimeKind kind) noexcept
         : WaitBase(scheduler, std::move(token)), _duration(duration), _kind(kind) {}
     bool await_ready() const noexcept { return Cancelled(); }
-    void await_suspend(std::coroutine_handle<> flow);
+    bool await_suspend(std::coroutine_handle<> flow);
 
 private:
     Duration _duration;
@@ -119,6 +123,8 @@ private:
 template <typename Predicate>
 class [[nodiscard]] WaitUntilAwaiter : public WaitBase {
 public:
+    static constexpr bool HoldsOwningCallable = !std::is_trivially_destructible_v<Predicate>;
+
     WaitUntilAwaiter(FrameScheduler& scheduler, Predicate predicate, CancellationToken token)
         : WaitBase(scheduler, std::move(token)), _predicate(std::move(predicate)) {}
 
@@ -130,9 +136,15 @@ public:
         _completed = static_cast<bool>(_predicate());
         return _completed;
     }
-    void await_suspend(std::coroutine_handle<> flow) {
+    // The predicate tested in await_ready may have cancelled the token: then
+    // the flow does not suspend and await_resume throws the cancellation.
+    bool await_suspend(std::coroutine_handle<> flow) {
+        if (Cancelled()) {
+            return false;
+        }
         _id = _scheduler->AddPoller([this] { return Poll(); });
         Arm(flow, [](FrameScheduler& scheduler, std::uint64_t id) { scheduler.RemovePoller(id); });
+        return true;
     }
 
 private:
@@ -191,23 +203,26 @@ inline detail::DelayAwaiter Delay(FrameScheduler& scheduler, Duration duration,
 }
 
 // Ends at once when `predicate` is already true; otherwise tests it once per
-// frame in the update phase and resumes inside that test once it holds.
+// frame in the update phase and resumes inside that test once it holds. A
+// temporary predicate that owns something must be named first on compilers
+// that would destroy it twice (AwaitSafeCallable.hpp).
 template <typename Predicate>
-requires std::is_invocable_v<Predicate&> detail::WaitUntilAwaiter<std::decay_t<Predicate>>
-WaitUntil(FrameScheduler& scheduler, Predicate&& predicate, CancellationToken token = {}) {
+requires std::is_invocable_v<Predicate&> && AwaitSafeCallable<Predicate>
+detail::WaitUntilAwaiter<std::decay_t<Predicate>> WaitUntil(FrameScheduler& scheduler,
+                                                            Predicate&& predicate,
+                                                            CancellationToken token = {}) {
     return {scheduler, std::forward<Predicate>(predicate), std::move(token)};
 }
 
 // WaitUntil with the condition reversed: waits as long as `predicate` holds.
 template <typename Predicate>
-requires std::is_invocable_v<Predicate&>
+requires std::is_invocable_v<Predicate&> && AwaitSafeCallable<Predicate>
 auto WaitWhile(FrameScheduler& scheduler, Predicate&& predicate, CancellationToken token = {}) {
-    return WaitUntil(
-        scheduler,
-        [inner = std::forward<Predicate>(predicate)]() mutable {
-            return !static_cast<bool>(inner());
-        },
-        std::move(token));
+    auto reversed = [inner = std::decay_t<Predicate>(std::forward<Predicate>(predicate))]() mutable {
+        return !static_cast<bool>(inner());
+    };
+    return detail::WaitUntilAwaiter<decltype(reversed)>(scheduler, std::move(reversed),
+                                                        std::move(token));
 }
 
 }  // namespace vt::tasks

@@ -14,9 +14,10 @@
 //   when it finishes. Forget() detaches on purpose. An exception escaping a task
 //   that nobody awaits is logged (vt::log::Error; a cancellation only as Info).
 //
-// A task is awaited at most once. Main thread only.
+// A task is awaited at most once; awaiting one twice, or awaiting an empty
+// task, is a programming error that throws std::logic_error in every build,
+// so it cannot turn into a flow that is never resumed. Main thread only.
 
-#include <cassert>
 #include <concepts>
 #include <coroutine>
 #include <exception>
@@ -25,6 +26,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "tasks/AwaitSafeCallable.hpp"
 #include "tasks/ExceptionLog.hpp"
 
 namespace vt::tasks {
@@ -75,6 +77,20 @@ public:
     bool taken = false;     // the result was handed out
 };
 
+// The misuse checks of awaiting. They throw rather than assert: a second
+// awaiter would silently replace the first one's continuation, and an empty
+// task has no frame at all.
+inline void CheckAwaitable(bool valid) {
+    if (!valid) {
+        throw std::logic_error("awaiting an empty task");
+    }
+}
+inline void CheckNotAwaited(const PromiseBase& promise) {
+    if (promise.continuation) {
+        throw std::logic_error("this task is already awaited: a task is awaited at most once");
+    }
+}
+
 template <typename T>
 class Promise final : public PromiseBase {
 public:
@@ -103,6 +119,9 @@ public:
     Task<void> get_return_object() noexcept;
     void return_void() const noexcept {}
     void Take() {
+        if (taken) {
+            throw std::logic_error("this task was already awaited");
+        }
         taken = true;
         RethrowIfFailed();
     }
@@ -153,12 +172,12 @@ public:
     struct Awaiter {
         Handle handle;
 
-        bool await_ready() const noexcept {
-            assert(handle && "awaiting an empty task");
+        bool await_ready() const {
+            detail::CheckAwaitable(static_cast<bool>(handle));
             return handle.done();
         }
-        void await_suspend(std::coroutine_handle<> awaiting) const noexcept {
-            assert(!handle.promise().continuation && "a task is awaited at most once");
+        void await_suspend(std::coroutine_handle<> awaiting) const {
+            detail::CheckNotAwaited(handle.promise());
             handle.promise().continuation = awaiting;
         }
         T await_resume() const {
@@ -221,11 +240,12 @@ struct TaskAccess {
     template <typename T>
     struct SettleAwaiter {
         typename Task<T>::Handle handle;
-        bool await_ready() const noexcept {
-            assert(handle && "waiting for an empty task");
+        bool await_ready() const {
+            CheckAwaitable(static_cast<bool>(handle));
             return handle.done();
         }
-        void await_suspend(std::coroutine_handle<> awaiting) const noexcept {
+        void await_suspend(std::coroutine_handle<> awaiting) const {
+            CheckNotAwaited(handle.promise());
             handle.promise().continuation = awaiting;
         }
         void await_resume() const noexcept {}
@@ -256,11 +276,13 @@ Task<T> FromException(std::exception_ptr error) {
 }
 
 // Wraps an awaiter (Delay, WaitUntil ...) in a task, so it can be passed to
-// WhenAll, Timeout or Forget.
+// WhenAll, Timeout or Forget. The awaiter is a temporary passed to a coroutine:
+// one whose predicate owns something is refused where the compiler would
+// destroy it twice (AwaitSafeCallable.hpp).
 template <typename Awaitable>
 requires requires(Awaitable& a) {
     a.await_resume();
-}
+} && AwaitSafeAwaiter<Awaitable>
 Task<detail::AwaitResult<Awaitable>> AsTask(Awaitable awaitable) {
     if constexpr (std::is_void_v<detail::AwaitResult<Awaitable>>) {
         co_await std::move(awaitable);

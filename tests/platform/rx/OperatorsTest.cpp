@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -295,4 +296,39 @@ TEST(Operators, CombineLatestOfPropertiesPairsTheirValuesFromTheStart) {
     EXPECT_EQ(log, (std::vector<std::string>{"80 Deck", "70 Deck", "70 Galley"}));
     handle.Dispose();
     EXPECT_EQ(hp.ObserverCount() + room.ObserverCount(), 0u);
+}
+
+namespace {
+
+template <typename F>
+concept WhereTakes = requires(const Observable<int>& stream, F&& f) {
+    stream.Where(std::forward<F>(f));
+};
+template <typename F>
+concept SelectTakes = requires(const Observable<int>& stream, F&& f) {
+    stream.Select(std::forward<F>(f));
+};
+
+}  // namespace
+
+// `co_await rx::FirstAsync(stream.Where([owner](int) { ... }))` would destroy the
+// lambda twice on g++ before 13: operators refuse an owning temporary there.
+TEST(Operators, OwningTemporaryCallablesAreRefusedWhereTheCompilerWouldDestroyThemTwice) {
+    auto owning = [held = std::make_shared<int>(2)](int v) { return v % *held == 0; };
+    auto borrowing = [&owning](int v) { return owning(v); };
+    using Owning = decltype(owning);
+    constexpr bool refused = VT_AWAIT_DESTROYS_TEMPORARIES_TWICE;
+    EXPECT_EQ(WhereTakes<Owning>, !refused);
+    EXPECT_EQ(SelectTakes<Owning>, !refused);
+    EXPECT_TRUE(WhereTakes<Owning&>);
+    EXPECT_TRUE(WhereTakes<decltype(borrowing)>);
+
+    Subject<int> source;
+    std::vector<int> got;
+    Subscription handle = source.AsObservable().Where(owning).Subscribe([&](int v) {
+        got.push_back(v);
+    });
+    source.OnNext(1);
+    source.OnNext(2);
+    EXPECT_EQ(got, std::vector<int>{2});
 }

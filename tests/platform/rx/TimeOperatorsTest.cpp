@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "log/Log.hpp"
 #include "rx/Subject.hpp"
 #include "tasks/FrameScheduler.hpp"
 
@@ -286,4 +288,40 @@ TEST(EveryValueChanged, StopsSamplingWhenEndedOrWhenItsOwnerIsGone) {
     scheduler.StepFrame();
     scheduler.StepFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"open", "done"}));
+}
+
+// A getter that throws (the object it reads is half torn down) ends the stream
+// with a completion and a logged error, instead of leaving it silently dead.
+TEST(EveryValueChanged, AGetterThatThrowsCompletesTheStreamAndIsLogged) {
+    struct Case {
+        const char* name;
+        int throwsAtSample;  // 1 is the sample taken at subscription
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"at subscription", 1, {"done"}},
+        {"in a later frame", 3, {"0", "1", "done"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualFrameScheduler scheduler;
+        vt::log::Capture capture;
+        int samples = 0;
+        std::vector<std::string> log;
+        Subscription handle = EveryValueChanged(
+                                  [&] {
+                                      if (++samples == c.throwsAtSample) {
+                                          throw std::runtime_error("the crew table is gone");
+                                      }
+                                      return samples;
+                                  },
+                                  scheduler, FirstValue::Deliver)
+                                  .Select([](int v) { return v - 1; })
+                                  .Subscribe([&](int v) { log.push_back(std::to_string(v)); },
+                                             [&] { log.push_back("done"); });
+        scheduler.AdvanceMilliseconds(16 * 5);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(samples, c.throwsAtSample);
+        EXPECT_EQ(capture.Count(vt::log::Severity::Error, "the crew table is gone"), 1);
+    }
 }

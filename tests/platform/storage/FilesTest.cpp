@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "log/Log.hpp"
 #include "storage/Files.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
 
@@ -34,6 +37,29 @@ std::vector<std::string> Names(const fs::path& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// Holds the process to files of at most `bytes` while it lives; a write past
+// the limit fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &_saved);
+        _savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _savedSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _saved{};
+    void (*_savedSignal)(int) = SIG_DFL;
+};
 
 }  // namespace
 
@@ -72,19 +98,51 @@ TEST(Files, WriteCreatesTheFolderAndAShorterContentLeavesNoOldBytes) {
     EXPECT_TRUE(vt::storage::ReadWholeFile(file).empty());
 }
 
+// The write fails halfway through its bytes: the process may write no file past
+// a few bytes (a limit the super-user is held to as well, unlike permissions).
 TEST(Files, AFailedWriteKeepsTheOldContentAndLeavesNoTemporaryFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the super-user writes into read-only folders";
-    }
     TemporaryDataDirectory data;
-    const fs::path folder = data.Path() / "locked";
+    const fs::path folder = data.Path() / "Save";
     const fs::path file = folder / "System.dat";
     vt::storage::WriteWholeFile(folder, file, Bytes("old"));
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(vt::storage::WriteWholeFile(folder, file, Bytes("new")), fs::filesystem_error);
-    fs::permissions(folder, fs::perms::owner_all);
+    {
+        FileSizeLimit limit(8);
+        EXPECT_THROW(vt::storage::WriteWholeFile(folder, file, Bytes("a new and longer content")),
+                     fs::filesystem_error);
+    }
     EXPECT_EQ(vt::storage::ReadWholeFile(file), Bytes("old"));
     EXPECT_EQ(Names(folder), std::vector<std::string>{"System.dat"});
+}
+
+TEST(Files, ARewriteKeepsTheFilesPermissionsAndANewFileIsTheOwnersOnly) {
+    TemporaryDataDirectory data;
+    const fs::path file = data.Path() / "Settings.dat";
+    vt::storage::WriteWholeFile(data.Path(), file, Bytes("first"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(file, shared);
+    vt::storage::WriteWholeFile(data.Path(), file, Bytes("second"));
+    EXPECT_EQ(fs::status(file).permissions(), shared);
+    EXPECT_EQ(vt::storage::ReadWholeFile(file), Bytes("second"));
+}
+
+// Once the rename has put the new content in place, a folder flush that fails
+// must not make the caller believe the old content still stands.
+TEST(Files, AFolderFlushThatFailsAfterTheRenameIsAWarningNotAFailedWrite) {
+    TemporaryDataDirectory data;
+    const fs::path file = data.Path() / "0.dat";
+    vt::storage::WriteWholeFile(data.Path(), file, Bytes("old"));
+    vt::log::Capture capture;
+    vt::storage::detail::ReplaceFolderFlushForTests([](const fs::path& folder) {
+        throw fs::filesystem_error("Could not flush the folder", folder,
+                                   std::make_error_code(std::errc::io_error));
+    });
+    EXPECT_NO_THROW(vt::storage::WriteWholeFile(data.Path(), file, Bytes("new")));
+    vt::storage::detail::ReplaceFolderFlushForTests(nullptr);
+    EXPECT_EQ(vt::storage::ReadWholeFile(file), Bytes("new"));
+    EXPECT_EQ(capture.Count(vt::log::Severity::Warning, "0.dat"), 1);
+    EXPECT_EQ(Names(data.Path()), std::vector<std::string>{"0.dat"});
 }
 
 TEST(Files, AWriteOverAFolderFailsAndRemovesItsTemporaryFile) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,46 @@ private:
     std::vector<std::string> _events;
 };
 
+template <typename F>
+concept WaitUntilTakes = requires(ManualFrameScheduler& s, F&& f) {
+    WaitUntil(s, std::forward<F>(f));
+};
+template <typename F>
+concept WaitWhileTakes = requires(ManualFrameScheduler& s, F&& f) {
+    WaitWhile(s, std::forward<F>(f));
+};
+template <typename A>
+concept AsTaskTakes = requires(A&& a) {
+    vt::tasks::AsTask(std::forward<A>(a));
+};
+
 }  // namespace
+
+// g++ before 13 destroys a temporary of a co_await expression twice; a
+// predicate that owns something must be named before it is awaited there.
+TEST(Awaiters, OwningTemporaryPredicatesAreRefusedWhereTheCompilerWouldDestroyThemTwice) {
+    auto owning = [held = std::make_shared<int>(1)] { return *held > 0; };
+    auto borrowing = [&owning] { return owning(); };
+    using Owning = decltype(owning);
+    using Borrowing = decltype(borrowing);
+    constexpr bool refused = VT_AWAIT_DESTROYS_TEMPORARIES_TWICE;
+    EXPECT_EQ(WaitUntilTakes<Owning>, !refused);
+    EXPECT_EQ(WaitWhileTakes<Owning>, !refused);
+    EXPECT_EQ(AsTaskTakes<vt::tasks::detail::WaitUntilAwaiter<Owning>>, !refused);
+    EXPECT_TRUE(WaitUntilTakes<Owning&>);
+    EXPECT_TRUE(WaitWhileTakes<Owning&>);
+    EXPECT_TRUE(WaitUntilTakes<Borrowing>);
+    EXPECT_TRUE(AsTaskTakes<vt::tasks::detail::WaitUntilAwaiter<Borrowing>>);
+
+    // Named, it is awaited as ever.
+    ManualFrameScheduler scheduler;
+    auto flow = [&]() -> Task<> {
+        co_await WaitUntil(scheduler, owning);
+        co_await WaitWhile(scheduler, [&] { return !owning(); });
+    };
+    Task<> task = flow();
+    EXPECT_TRUE(task.IsCompleted());
+}
 
 TEST(Awaiters, NextFrameAndEndOfFrameResumeInTheirPhase) {
     ManualFrameScheduler scheduler;
@@ -360,5 +401,38 @@ TEST(Awaiters, APredicateThatCancelsItsOwnWaitEndsItWithTheCancellation) {
     scheduler.StepFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"canceled"}));
     scheduler.StepFrame();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+// The predicate runs first inside the co_await itself, before the flow has
+// suspended: a cancel from there must end the wait without resuming the flow
+// under the wait's feet, also when the flow then ends and frees its frame.
+TEST(Awaiters, APredicateThatCancelsItsTokenOnItsFirstTestEndsTheWaitAtOnce) {
+    ManualFrameScheduler scheduler;
+    CancellationTokenSource source;
+    std::optional<Task<>> holder;
+    std::vector<std::string> log;
+    auto flow = [](ManualFrameScheduler& s, CancellationTokenSource& cancel,
+                   std::optional<Task<>>& owner, std::vector<std::string>& out) -> Task<> {
+        co_await NextFrame(s);
+        try {
+            co_await WaitUntil(
+                s,
+                [&cancel] {
+                    cancel.Cancel();
+                    return false;
+                },
+                cancel.Token());
+            out.push_back("completed");
+        } catch (const OperationCanceledException&) {
+            out.push_back("canceled");
+        }
+        owner.reset();  // the flow's owner lets go: the frame is freed when it ends
+    };
+    holder.emplace(flow(scheduler, source, holder, log));
+    scheduler.StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"canceled"}));
+    EXPECT_FALSE(holder.has_value());
+    scheduler.AdvanceMilliseconds(48);
     EXPECT_EQ(log.size(), 1u);
 }

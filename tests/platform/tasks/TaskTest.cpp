@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -194,4 +195,49 @@ TEST(Task, WhatEscapesATaskNobodyAwaitsIsLogged) {
             }
         }
     }
+}
+
+// Misuse throws in every build, the optimised one included, instead of leaving
+// a flow that nobody will ever resume.
+TEST(Task, AwaitingTwiceOrAwaitingNothingFailsLoudly) {
+    struct Case {
+        const char* name;
+        std::function<Task<>(TaskCompletionSource<int>&, Task<int>&)> misuse;
+    };
+    auto awaitIt = [](Task<int>& task) -> Task<int> { co_return co_await task; };
+    const std::vector<Case> cases = {
+        {"an empty task",
+         [](TaskCompletionSource<int>&, Task<int>&) -> Task<> {
+             Task<int> empty;
+             co_await empty;
+         }},
+        {"a task another flow already awaits",
+         [awaitIt](TaskCompletionSource<int>&, Task<int>& shared) -> Task<> {
+             Task<int> first = awaitIt(shared);
+             co_await shared;
+         }},
+        {"a finished task whose result was taken",
+         [](TaskCompletionSource<int>& source, Task<int>& shared) -> Task<> {
+             source.SetResult(1);
+             co_await shared;
+             co_await shared;
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TaskCompletionSource<int> source;
+        Task<int> shared = source.Task();
+        Task<> flow = test.misuse(source, shared);
+        ASSERT_TRUE(flow.IsCompleted());
+        EXPECT_THROW(flow.Result(), std::logic_error);
+        source.SetResult(2);  // the first awaiter, if any, still gets its answer
+    }
+
+    Task<> nothing = CompletedTask();
+    auto twice = [](Task<>& task) -> Task<> {
+        co_await task;
+        co_await task;
+    };
+    Task<> flow = twice(nothing);
+    EXPECT_THROW(flow.Result(), std::logic_error);
 }
