@@ -164,7 +164,7 @@ public:
         for (const auto& member : EnumMembers<CharacterEnum>()) {
             if (member.value != CharacterEnum::Player) {
                 _characters.push_back(
-                    std::make_shared<CharacterPositionEntity>(member.value, _scheduler));
+                    CharacterPositionEntity::Create(member.value, _scheduler));
                 _event->AddEndingCharacter(member.value);
             }
         }

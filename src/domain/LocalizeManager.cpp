@@ -180,24 +180,17 @@ void LocalizeManager::Build(std::string_view text) {
     const auto rows = SplitRows(text);
     const auto header = SplitCells(rows.front());
 
-    bool namesJapanese = false;
+    // The language of each column. A header cell that names no language counts
+    // as Japanese: its texts are stored as Japanese, so such a column after the
+    // Japanese one overwrites its texts, cell by cell in column order. A
+    // designer's memo column belongs before the language columns, or nowhere.
+    std::vector<Language> columns(header.size(), Language::Japanese);
     for (std::size_t j = 1; j < header.size(); ++j) {
-        namesJapanese = namesJapanese || ParseEnum<Language>(header[j]) == Language::Japanese;
-    }
-    // The language of each column. A header cell that names no language is read
-    // as Japanese, but never overrides a column that does name Japanese.
-    std::vector<std::optional<Language>> columns(header.size());
-    for (std::size_t j = 1; j < header.size(); ++j) {
-        columns[j] = ParseEnum<Language>(header[j]);
-        if (!columns[j]) {
-            if (namesJapanese) {
-                log::Warning("Text table: column {} names no language (\"{}\"); ignored", j,
-                             header[j]);
-            } else {
-                log::Warning("Text table: column {} names no language (\"{}\"); read as Japanese",
-                             j, header[j]);
-                columns[j] = Language::Japanese;
-            }
+        if (const auto named = ParseEnum<Language>(header[j])) {
+            columns[j] = *named;
+        } else {
+            log::Warning("Text table: column {} names no language (\"{}\"); read as Japanese", j,
+                         header[j]);
         }
     }
 
@@ -211,9 +204,7 @@ void LocalizeManager::Build(std::string_view text) {
         LanguageTexts& entry = _data[parsed.value_or(LocalizeKey::None)];
         entry.clear();
         for (std::size_t j = 1; j < cells.size() && j < header.size(); ++j) {
-            if (columns[j]) {
-                entry[*columns[j]] = RestoreCommas(cells[j]);
-            }
+            entry[columns[j]] = RestoreCommas(cells[j]);
         }
         if (cells.size() > header.size()) {
             log::Warning("Text table: row {} ({}) has {} cells beyond the header's; ignored", i,

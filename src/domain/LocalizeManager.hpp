@@ -13,9 +13,12 @@
 // earlier one; a row naming no key (an empty row too) is filed under `None`.
 //
 // Damaged content never stops the game: a cell beyond the header's columns is
-// ignored, a column whose header names no language is read as Japanese unless
-// the header also names Japanese (then it is ignored), and a key or language
-// without a text answers an empty text. Each problem is logged once.
+// ignored, a column whose header names no language is read as Japanese (and,
+// standing after the Japanese column, overwrites its texts), and a key or
+// language without a text answers an empty text. Each problem is logged once.
+//
+// Placeholders are filled in one pass over the text, so a value that itself
+// holds "${value1}" (a player's name, say) is never filled in again.
 //
 // One process-wide access point: the value types (`GameDate`, `Weather`,
 // `GameField`, `PlayersName`) have no way to be handed a table, so they read the

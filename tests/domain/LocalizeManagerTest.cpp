@@ -81,14 +81,30 @@ TEST(LocalizeManager, CellsBeyondTheHeaderAreIgnoredWithOneWarning) {
     EXPECT_EQ(capture.Count(log::Severity::Warning, "beyond the header"), 1);
 }
 
-TEST(LocalizeManager, AHeaderCellNamingNoLanguageNeverOverridesJapanese) {
-    log::Capture capture;
-    LocalizeManager named(Resource("Key,Japanese,English,Memo\nOk,はい,OK,note"));
-    EXPECT_EQ(named.GetText(LocalizeKey::Ok), "はい");
-    // Without a Japanese column, the unnamed one is read as Japanese.
-    LocalizeManager unnamed(Resource("Key,ja,English\nOk,はい,OK"));
-    EXPECT_EQ(unnamed.GetText(LocalizeKey::Ok), "はい");
-    EXPECT_EQ(capture.Count(log::Severity::Warning, "names no language"), 2);
+// A header cell that names no language counts as Japanese, so its texts
+// overwrite those of an earlier Japanese column, and a later Japanese column
+// overwrites its own.
+TEST(LocalizeManager, AHeaderCellNamingNoLanguageCountsAsJapanese) {
+    struct Case {
+        const char* table;
+        const char* japanese;
+        int warnings;
+    };
+    const std::vector<Case> cases = {
+        {"Key,Japanese,English,Memo\nOk,はい,OK,note", "note", 1},
+        {"Key,ja,English\nOk,はい,OK", "はい", 1},
+        {"Key,ja,Japanese,English\nOk,はい,了解,OK", "了解", 1},
+        {"Key,Japanese,English,Memo\nOk,はい,OK", "はい", 1},  // a row without the memo cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        log::Capture capture;
+        LocalizeManager table(Resource(c.table));
+        EXPECT_EQ(table.GetText(LocalizeKey::Ok), c.japanese);
+        table.ChangeLanguage(Language::English);
+        EXPECT_EQ(table.GetText(LocalizeKey::Ok), "OK");
+        EXPECT_EQ(capture.Count(log::Severity::Warning, "names no language"), c.warnings);
+    }
 }
 
 TEST(LocalizeManager, ARowNamingNoKeyIsFiledUnderNone) {

@@ -4,6 +4,7 @@
 
 #include "data/io/DataFileLayout.hpp"
 #include "domain/EnumTraits.hpp"
+#include "storage/Files.hpp"
 #include "storage/IDataDirectory.hpp"
 
 namespace vt {
@@ -27,7 +28,14 @@ std::string SaveTuple::WatchedTimeDateKey(EventKey eventKey) {
 }
 
 SaveTuple::SaveTuple(const storage::IDataDirectory& dataDirectory)
-    : _dir(DataFileLayout::SaveTupleDirectory(dataDirectory.Path())) {}
+    : _dir(DataFileLayout::SaveTupleDirectory(dataDirectory.Path())) {
+    // The store is made at start-up, before anything writes a setting, so any
+    // temporary file in the folder is what a write cut short by a crash left.
+    if (const int removed = storage::RemoveStaleTemporaryFiles(_dir); removed > 0) {
+        log::Info("Removed {} temporary files left by an interrupted write in {}", removed,
+                  _dir.string());
+    }
+}
 
 std::filesystem::path SaveTuple::GetFilePath(std::string_view key) const {
     if (!IsPlainFileName(key)) {

@@ -51,6 +51,8 @@ public:
     // the hidden condition of that event.
     static std::string WatchedTimeDateKey(EventKey eventKey);
 
+    // Removes the temporary files that writes cut short by a crash left in the
+    // folder: make the store at start-up, before anything writes a setting.
     explicit SaveTuple(const storage::IDataDirectory& dataDirectory);
     SaveTuple(const SaveTuple&) = delete;
     SaveTuple& operator=(const SaveTuple&) = delete;

@@ -9,6 +9,7 @@
 #include "data/repositories/ports/ICloudScenarioDataStore.hpp"
 #include "data/repositories/ports/ILocalScenarioDataStore.hpp"
 #include "log/Log.hpp"
+#include "storage/Files.hpp"
 #include "storage/IDataDirectory.hpp"
 #include "tasks/TaskExceptions.hpp"
 
@@ -33,6 +34,12 @@ ScenarioParamRepository::ScenarioParamRepository(
 
 void ScenarioParamRepository::Initialize() {
     _fullPath = DataFileLayout::ScenarioParamsDirectory(_dataDirectory.Path());
+    // Nothing writes here before start-up is over, so any temporary file in the
+    // folder is what a write cut short by a crash left behind.
+    if (const int removed = storage::RemoveStaleTemporaryFiles(*_fullPath); removed > 0) {
+        log::Info("Removed {} temporary files left by an interrupted write in {}", removed,
+                  _fullPath->string());
+    }
 }
 
 std::filesystem::path ScenarioParamRepository::FilePath(std::int32_t slot) const {

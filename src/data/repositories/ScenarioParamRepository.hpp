@@ -41,7 +41,8 @@ public:
                             std::shared_ptr<ILocalScenarioDataStore> localScenarioDataStore,
                             const storage::IDataDirectory& dataDirectory);
 
-    // Fixes the folder, D/ScenarioParams; creates nothing (the first write does).
+    // Fixes the folder, D/ScenarioParams, and removes the temporary files that
+    // writes cut short by a crash left there; creates nothing (the first write does).
     void Initialize() override;
 
     tasks::Task<> LocalSaveAsync(std::int32_t slot, ScenarioParamBytes scenarioParam) override;

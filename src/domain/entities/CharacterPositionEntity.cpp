@@ -28,7 +28,12 @@ tasks::Duration MoveDuration(float seconds) {
 
 }  // namespace
 
-CharacterPositionEntity::CharacterPositionEntity(CharacterEnum characterType,
+std::shared_ptr<CharacterPositionEntity> CharacterPositionEntity::Create(
+    CharacterEnum characterType, tasks::FrameScheduler& scheduler) {
+    return std::make_shared<CharacterPositionEntity>(Key(), characterType, scheduler);
+}
+
+CharacterPositionEntity::CharacterPositionEntity(Key, CharacterEnum characterType,
                                                  tasks::FrameScheduler& scheduler)
     : _scheduler(&scheduler), _characterType(characterType) {}
 

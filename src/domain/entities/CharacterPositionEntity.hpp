@@ -39,8 +39,19 @@ public:
     static constexpr int TransitDelayMilliseconds = 100;
 
     // At (0, 0) in no room (`Common`), facing Empty, not pinned. The scheduler
-    // runs the moves' waits and must outlive the entity.
-    CharacterPositionEntity(CharacterEnum characterType, tasks::FrameScheduler& scheduler);
+    // runs the moves' waits and must outlive the entity. Always shared: a move
+    // keeps its entity alive until it ends, so no other way to make one exists.
+    static std::shared_ptr<CharacterPositionEntity> Create(CharacterEnum characterType,
+                                                           tasks::FrameScheduler& scheduler);
+
+private:
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    // For Create only (the key cannot be made elsewhere).
+    CharacterPositionEntity(Key, CharacterEnum characterType, tasks::FrameScheduler& scheduler);
     CharacterPositionEntity(const CharacterPositionEntity&) = delete;
     CharacterPositionEntity& operator=(const CharacterPositionEntity&) = delete;
 

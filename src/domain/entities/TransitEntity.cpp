@@ -32,7 +32,14 @@ bool IsPermanent(const std::string& name) {
 
 }  // namespace
 
-TransitEntity::TransitEntity(std::shared_ptr<ISceneLoader> sceneLoader,
+std::shared_ptr<TransitEntity> TransitEntity::Create(std::shared_ptr<ISceneLoader> sceneLoader,
+                                                     std::shared_ptr<ISceneManager> sceneManager,
+                                                     tasks::FrameScheduler& scheduler) {
+    return std::make_shared<TransitEntity>(Key(), std::move(sceneLoader), std::move(sceneManager),
+                                           scheduler);
+}
+
+TransitEntity::TransitEntity(Key, std::shared_ptr<ISceneLoader> sceneLoader,
                              std::shared_ptr<ISceneManager> sceneManager,
                              tasks::FrameScheduler& scheduler)
     : _sceneLoader(std::move(sceneLoader)),

@@ -35,8 +35,20 @@ class TransitEntity final : public std::enable_shared_from_this<TransitEntity> {
 public:
     // Scenes are loaded through the container's loader, so their bindings join
     // the container; the manager lists and unloads them. The scheduler must
-    // outlive the entity.
-    TransitEntity(std::shared_ptr<ISceneLoader> sceneLoader,
+    // outlive the entity. Always shared: a transit keeps its entity alive until
+    // it ends, so no other way to make one exists.
+    static std::shared_ptr<TransitEntity> Create(std::shared_ptr<ISceneLoader> sceneLoader,
+                                                 std::shared_ptr<ISceneManager> sceneManager,
+                                                 tasks::FrameScheduler& scheduler);
+
+private:
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    // For Create only (the key cannot be made elsewhere).
+    TransitEntity(Key, std::shared_ptr<ISceneLoader> sceneLoader,
                   std::shared_ptr<ISceneManager> sceneManager, tasks::FrameScheduler& scheduler);
     TransitEntity(const TransitEntity&) = delete;
     TransitEntity& operator=(const TransitEntity&) = delete;

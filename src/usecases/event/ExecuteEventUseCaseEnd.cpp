@@ -271,8 +271,8 @@ tasks::Task<> ExecuteEventUseCase::ReplayAsync(EventKey key) {
 
 void ExecuteEventUseCase::ResetAllEntities() {
     for (const auto& [character, entity] : _characterPositionEntities) {
-        const CharacterPositionEntity fresh(character, _scheduler);
-        entity->Reload(&fresh);
+        const auto fresh = CharacterPositionEntity::Create(character, _scheduler);
+        entity->Reload(fresh.get());
     }
     {
         const EventEntity fresh;

@@ -407,7 +407,7 @@ void SaveLoadUseCase::SetLoadedData(const LoadedSlot& slot) {
     // written that into the mirror; the slot's rooms stand, in both.
     for (const auto& [character, entity] : _characterPositionEntities) {
         const OverrideSceneInfo info = slot.Overrides.at(character);
-        const auto fresh = std::make_shared<CharacterPositionEntity>(character, _scheduler);
+        const auto fresh = CharacterPositionEntity::Create(character, _scheduler);
         fresh->OverrideField(info.Scene(), info.Status());
         entity->Reload(fresh.get());
         _saveDataEntity->CharactersOverride[character] = info;

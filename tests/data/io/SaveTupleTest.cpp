@@ -161,3 +161,15 @@ TEST_F(SaveTupleTest, DeleteKeyAndDeleteAllRemoveTheFiles) {
     _store.DeleteAll();
     EXPECT_FALSE(fs::exists(_store.Dir()));
 }
+
+TEST_F(SaveTupleTest, StartUpRemovesTemporaryFilesOfInterruptedWritesOnly) {
+    Put("Language", "1");
+    std::ofstream(_store.Dir() / ".Language.dat.a1B2c3.tmp") << "1";  // cut short by a crash
+    std::ofstream(_store.Dir() / "notes.tmp") << "not ours";
+
+    const SaveTuple restarted(_data);
+
+    EXPECT_FALSE(fs::exists(_store.Dir() / ".Language.dat.a1B2c3.tmp"));
+    EXPECT_TRUE(fs::exists(_store.Dir() / "notes.tmp"));
+    EXPECT_EQ(Content("Language"), "1");
+}

@@ -208,3 +208,18 @@ TEST_F(ScenarioParamRepositoryTest, ADamagedCloudCopyCostsOnlyItsSlot) {
     EXPECT_EQ(Load(0), CloudBytes);
     EXPECT_EQ(Load(2), EveryByte());
 }
+
+TEST_F(ScenarioParamRepositoryTest, StartUpRemovesTemporaryFilesOfInterruptedWritesOnly) {
+    OnDevice(2, DeviceBytes);
+    const fs::path folder = File(2).parent_path();
+    std::ofstream(folder / ".2.dat.a1B2c3.tmp") << "torn";  // a write cut short by a crash
+    std::ofstream(folder / "notes.tmp") << "not ours";
+
+    vt::ScenarioParamRepository restarted{_cloud, std::make_shared<vt::LocalScenarioDataStore>(),
+                                          _data};
+    restarted.Initialize();
+
+    EXPECT_FALSE(fs::exists(folder / ".2.dat.a1B2c3.tmp"));
+    EXPECT_TRUE(fs::exists(folder / "notes.tmp"));
+    EXPECT_EQ(DeviceFile(2), DeviceBytes);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "StreamRecorder.hpp"
@@ -20,12 +21,26 @@ class CharacterPositionEntityTest : public ::testing::Test {
 protected:
     ManualFrameScheduler scheduler;
     std::shared_ptr<CharacterPositionEntity> ebisu =
-        std::make_shared<CharacterPositionEntity>(CharacterEnum::Ebisu, scheduler);
+        CharacterPositionEntity::Create(CharacterEnum::Ebisu, scheduler);
     StreamRecorder<Coordinate> points{ebisu->PositionObservable()};
     StreamRecorder<GameField> rooms{ebisu->GameFieldObservable()};
     StreamRecorder<Direction> facings{ebisu->DirectionObservable()};
     StreamRecorder<OverrideSceneExpired> pins{ebisu->OverrideSceneExpiredObservable()};
 };
+
+// A transit keeps its entity alive while it waits, so an entity that is not shared
+// would fail its first transit: there is no way to make one.
+TEST(CharacterPositionEntity, IsOnlyEverMadeShared) {
+    EXPECT_FALSE((std::is_constructible_v<CharacterPositionEntity, CharacterEnum,
+                                          tasks::FrameScheduler&>));
+    ManualFrameScheduler scheduler;
+    const auto entity = CharacterPositionEntity::Create(CharacterEnum::Ebisu, scheduler);
+    entity->Resume(ResumeSignal{});
+    auto transit = entity->TransitAsync(SceneName::Deck, Coordinate(1, 2), Direction::Empty, true);
+    scheduler.AdvanceMilliseconds(200);
+    ASSERT_TRUE(transit.IsCompleted());
+    EXPECT_NO_THROW(transit.Result());
+}
 
 TEST_F(CharacterPositionEntityTest, StartsInNoRoomUnpinnedAndPaused) {
     EXPECT_EQ(ebisu->CharacterType(), CharacterEnum::Ebisu);
@@ -113,7 +128,7 @@ TEST_F(CharacterPositionEntityTest, ADisabledPinOnlyAnnouncesItself) {
 
 TEST_F(CharacterPositionEntityTest, ReloadCopiesOnlyThePin) {
     auto placed = ebisu->TransitAsync(SceneName::Deck, Coordinate(5, 5), Direction::Left, false);
-    const auto source = std::make_shared<CharacterPositionEntity>(CharacterEnum::Ebisu, scheduler);
+    const auto source = CharacterPositionEntity::Create(CharacterEnum::Ebisu, scheduler);
     source->OverrideField(SceneName::Basement, OverrideSceneExpired::EndOfEvent);
     auto moved =
         source->TransitAsync(SceneName::Cafeteria, Coordinate(9, 9), Direction::Back, false);

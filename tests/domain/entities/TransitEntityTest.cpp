@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,8 +40,15 @@ protected:
     std::shared_ptr<FakeScenes> scenes =
         std::make_shared<FakeScenes>(scheduler, Names{"Common", "Scenario", "Deck", "Daily"});
     std::shared_ptr<TransitEntity> transit =
-        std::make_shared<TransitEntity>(scenes, scenes, scheduler);
+        TransitEntity::Create(scenes, scenes, scheduler);
 };
+
+// A transit keeps its entity alive while it runs, so an entity that is not
+// shared would fail its first transit: there is no way to make one.
+TEST(TransitEntity, IsOnlyEverMadeShared) {
+    EXPECT_FALSE((std::is_constructible_v<TransitEntity, std::shared_ptr<ISceneLoader>,
+                                          std::shared_ptr<ISceneManager>, tasks::FrameScheduler&>));
+}
 
 TEST_F(TransitEntityTest, UnloadsTheBaseAndTheRoomThenLoadsTheRoomThenTheBase) {
     auto task = transit->TransitModeAsync(SceneName::Cafeteria, SceneName::Event);
@@ -105,7 +113,7 @@ TEST_F(TransitEntityTest, AFailedLoadClearsTheBusyFlagAndReachesTheCaller) {
 TEST_F(TransitEntityTest, ResetKeepsTheFirstAndThePermanentScenesThenAnnouncesIt) {
     scenes = std::make_shared<FakeScenes>(
         scheduler, Names{"Loading", "Common", "", "Scenario", "Basement", "Event"});
-    transit = std::make_shared<TransitEntity>(scenes, scenes, scheduler);
+    transit = TransitEntity::Create(scenes, scenes, scheduler);
     // A scene still loading is unloaded only once its load has finished.
     scenes->Scene("Event")->loaded = false;
     StreamRecorder<rx::Unit> reset(transit->ResetObservable());

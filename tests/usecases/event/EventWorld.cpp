@@ -110,12 +110,12 @@ EventWorld::EventWorld(const std::vector<std::string>& loaded, SceneName room)
                                                     Direction::Front, InitialPositionData{})),
       scene(std::make_shared<SceneEntity>(scenes)),
       time(std::make_shared<TimeEntity>(scheduler)),
-      transit(std::make_shared<TransitEntity>(scenes, scenes, scheduler)),
+      transit(TransitEntity::Create(scenes, scenes, scheduler)),
       saveController(std::make_shared<fakes::FakeSaveController>(scenes)) {
     for (const auto& member : EnumMembers<CharacterEnum>()) {
         if (member.value != CharacterEnum::Player) {
             characters.push_back(
-                std::make_shared<CharacterPositionEntity>(member.value, scheduler));
+                CharacterPositionEntity::Create(member.value, scheduler));
         }
     }
     WireSignals();

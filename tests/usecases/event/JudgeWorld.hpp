@@ -67,7 +67,7 @@ public:
                 continue;
             }
             characters.push_back(
-                std::make_shared<CharacterPositionEntity>(member.value, scheduler));
+                CharacterPositionEntity::Create(member.value, scheduler));
             positions->Scenes[member.value] = SceneName::Cafeteria;
         }
         for (const auto& member : EnumMembers<EventKey>()) {

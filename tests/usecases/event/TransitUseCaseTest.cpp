@@ -28,7 +28,7 @@ struct TitleWorld {
         scheduler, std::vector<std::string>{"Common", "Scenario", "Deck", "Daily"});
     std::shared_ptr<vt::AudioEntity> audio = std::make_shared<vt::AudioEntity>();
     std::shared_ptr<vt::TransitEntity> transit =
-        std::make_shared<vt::TransitEntity>(scenes, scenes, scheduler);
+        vt::TransitEntity::Create(scenes, scenes, scheduler);
     std::shared_ptr<vt::fakes::FakeTitlePresenter> title =
         std::make_shared<vt::fakes::FakeTitlePresenter>();
     std::shared_ptr<vt::TransitUseCase> useCase =

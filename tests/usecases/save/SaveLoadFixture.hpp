@@ -58,7 +58,7 @@ protected:
         _resumes = _bus->Subscribe<ResumeSignal>([this](const ResumeSignal&) { ++_resumeCount; });
         for (std::int32_t character = ToInt(CharacterEnum::Daikoku);
              character <= ToInt(CharacterEnum::Jurojin); ++character) {
-            _characters.push_back(std::make_shared<CharacterPositionEntity>(
+            _characters.push_back(CharacterPositionEntity::Create(
                 static_cast<CharacterEnum>(character), _scheduler));
         }
         _loadedScenes->SceneCount = fakes::FakeLoadedScenes::Playing;
@@ -142,7 +142,7 @@ protected:
     std::shared_ptr<StoryEntity> _storyEntity = std::make_shared<StoryEntity>();
     std::shared_ptr<TimeEntity> _timeEntity = std::make_shared<TimeEntity>(_scheduler);
     std::shared_ptr<TransitEntity> _transitEntity =
-        std::make_shared<TransitEntity>(_scenes, _scenes, _scheduler);
+        TransitEntity::Create(_scenes, _scenes, _scheduler);
     std::shared_ptr<WeatherEntity> _weatherEntity = std::make_shared<WeatherEntity>();
 
     std::shared_ptr<fakes::FakeCommandTarget> _commandTarget =
