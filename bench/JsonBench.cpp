@@ -1,17 +1,32 @@
 // Encoding and decoding a mid-game save slot, the JSON work of every save and load
-// (and of the auto-save every 10 seconds). Targets: encode under 30 us, decode
-// under 60 us.
+// (and of the auto-save every 10 seconds). Targets: encode under 30 us, the whole
+// decode of the 3.5 KB slot (13 events a month) under 8 us. Each runs ten times;
+// the report gives the minimum and the median of the runs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "data/json/JsonDocument.hpp"
 #include "data/json/JsonForms.hpp"
 #include "data/json/JsonPretty.hpp"
 
 namespace {
+
+double Minimum(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+// Ten runs, reported as their minimum and median.
+void Repeated(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(10)
+        ->ComputeStatistics("min", Minimum)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
 
 // A slot in the middle of a playthrough: every month holds `eventsPerMonth`
 // events, every day has its weather, every character an interest and a forced
@@ -55,7 +70,7 @@ void EncodeSaveData(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(size);
 }
-BENCHMARK(EncodeSaveData)->Arg(8)->Arg(13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EncodeSaveData)->Arg(8)->Arg(13)->Apply(Repeated);
 
 void DecodeSaveData(benchmark::State& state) {
     const auto bytes = vt::json::EncodeBytes(MidGameSave(static_cast<std::size_t>(state.range(0))));
@@ -65,7 +80,17 @@ void DecodeSaveData(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(DecodeSaveData)->Arg(8)->Arg(13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeSaveData)->Arg(8)->Arg(13)->Apply(Repeated);
+
+// The parse alone, which the whole decode above includes.
+void ParseSaveData(benchmark::State& state) {
+    const std::string text = vt::json::EncodeText(MidGameSave(13));
+    for (auto _ : state) {
+        const vt::json::JsonDocument document(text);
+        benchmark::DoNotOptimize(document.Root());
+    }
+}
+BENCHMARK(ParseSaveData)->Apply(Repeated);
 
 // The indented form, made only when a file needs repair.
 void PrettySaveData(benchmark::State& state) {
@@ -75,6 +100,6 @@ void PrettySaveData(benchmark::State& state) {
         benchmark::DoNotOptimize(pretty);
     }
 }
-BENCHMARK(PrettySaveData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrettySaveData)->Apply(Repeated);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Operators and sources on the frame clock: Delay, ThrottleFirst, Interval, Timer
-// and EveryValueChanged. Time comes only from the frame scheduler passed in (timers
+// Operators and sources on the frame clock: Delay, ThrottleFirst, Interval, Timer,
+// EveryLateUpdate and EveryValueChanged. Time comes only from the frame scheduler passed in (timers
 // for the waits, pollers for per-frame sampling), so tests drive all of them with
 // a ManualFrameScheduler. Everything is delivered on the main thread in the update
 // phase, except that ThrottleFirst passes items on synchronously (it only reads the
@@ -260,6 +260,32 @@ inline Observable<std::int64_t> Timer(tasks::Duration dueTime, tasks::Duration p
                                       tasks::FrameScheduler& scheduler,
                                       tasks::TimeKind kind = tasks::TimeKind::Scaled) {
     return detail::Ticks(dueTime, period, true, scheduler, kind);
+}
+
+// 0, 1, 2, ... once per frame in the late-update phase, after that phase's
+// posted work, starting with the next late update (this frame's when subscribed
+// before it). The per-frame step of a view that follows what the update phase
+// moved, kept in a CompositeDisposable like any subscription.
+inline Observable<std::int64_t> EveryLateUpdate(tasks::FrameScheduler& scheduler) {
+    return Observable<std::int64_t>::Create([&scheduler](Observer<std::int64_t> observer) {
+        struct State {
+            Observer<std::int64_t> observer;
+            std::int64_t count = 0;
+            tasks::FrameScheduler::PollerId updater = 0;
+            bool disposed = false;
+        };
+        auto state = std::make_shared<State>(State{std::move(observer)});
+        state->updater = scheduler.AddLateUpdater([state] {
+            if (!state->disposed) {
+                state->observer.OnNext(state->count++);
+            }
+            return state->disposed;
+        });
+        return Subscription::Create([state, &scheduler]() noexcept {
+            state->disposed = true;
+            scheduler.RemovePoller(state->updater);
+        });
+    });
 }
 
 // Samples `getter()` once per frame in the update phase and publishes the value

@@ -9,31 +9,29 @@ namespace vt {
 
 namespace detail {
 
-json::JsonValue ParseTableArray(std::string_view table, std::string_view text) {
-    json::JsonValue rows;
-    try {
-        rows = json::ParseJson(text);
-    } catch (const json::JsonParseError& error) {
-        throw json::JsonParseError("Designer table " + std::string(table) + ": " + error.what());
+void CheckTableArray(const json::JsonValue& rows) {
+    if (!rows.IsArray()) {
+        throw json::JsonParseError("expected an array of rows, found " + json::DescribeJson(rows) +
+                                   ".");
     }
-    if (!rows.is_array()) {
-        throw json::JsonParseError("Designer table " + std::string(table) +
-                                   ": expected an array of rows, found " +
-                                   json::DescribeJson(rows) + ".");
-    }
-    return rows;
 }
 
-void WarnSkippedRow(std::string_view table, std::size_t index, const json::JsonValue& row,
-                    std::string_view keyMember, std::string_view reason) {
-    std::string name;
-    if (row.is_object()) {
-        const auto found = row.find(std::string(keyMember));
-        if (found != row.end() && found->is_string()) {
-            name = " (" + std::string(keyMember) + " \"" + found->get<std::string>() + "\")";
-        }
+SkippedRow Skipped(std::size_t index, const json::JsonValue& row, std::string_view keyMember,
+                   std::string_view reason) {
+    SkippedRow skipped{index, {}, std::string(reason)};
+    if (const auto key = row.Find(keyMember); key && key->IsString()) {
+        skipped.key = std::string(key->String());
     }
-    log::Warning("Designer table {}: row {}{} skipped: {}", table, index, name, reason);
+    return skipped;
+}
+
+void WarnSkippedRows(std::string_view table, std::string_view keyMember,
+                     const std::vector<SkippedRow>& rows) {
+    for (const SkippedRow& row : rows) {
+        const std::string name =
+            row.key ? " (" + std::string(keyMember) + " \"" + *row.key + "\")" : std::string();
+        log::Warning("Designer table {}: row {}{} skipped: {}", table, row.index, name, row.reason);
+    }
 }
 
 }  // namespace detail

@@ -42,13 +42,34 @@ struct TableRow {
 
 namespace detail {
 
-// The table's array; a parse error naming the table for any other text.
-json::JsonValue ParseTableArray(std::string_view table, std::string_view text);
+// A parse error unless the table's root is an array.
+void CheckTableArray(const json::JsonValue& rows);
 
-// Logs that a row was skipped: the table, the row's position, the text of its
-// `keyMember` when it has one, and why.
-void WarnSkippedRow(std::string_view table, std::size_t index, const json::JsonValue& row,
-                    std::string_view keyMember, std::string_view reason);
+// A row that could not be read: its position, the text of its `keyMember` when
+// it has one, and why.
+struct SkippedRow {
+    std::size_t index = 0;
+    std::optional<std::string> key;
+    std::string reason;
+};
+
+SkippedRow Skipped(std::size_t index, const json::JsonValue& row, std::string_view keyMember,
+                   std::string_view reason);
+
+// Logs one warning per skipped row, naming the table, the row and why.
+void WarnSkippedRows(std::string_view table, std::string_view keyMember,
+                     const std::vector<SkippedRow>& rows);
+
+// Parses the table's text and hands its root to `read`; a parse error of the
+// text or of its root names the table.
+template <typename Reader>
+auto ReadTable(std::string_view table, std::string_view text, Reader&& read) {
+    try {
+        return json::JsonDocument::Read(text, read);
+    } catch (const json::JsonParseError& error) {
+        throw json::JsonParseError("Designer table " + std::string(table) + ": " + error.what());
+    }
+}
 
 }  // namespace detail
 
@@ -58,24 +79,33 @@ void WarnSkippedRow(std::string_view table, std::size_t index, const json::JsonV
 template <json::HasJsonForm Row>
 std::vector<TableRow<Row>> DecodeTableRows(std::string_view table, std::string_view text,
                                            std::string_view keyMember) {
-    const json::JsonValue rows = detail::ParseTableArray(table, text);
-    std::vector<TableRow<Row>> decoded;
-    decoded.reserve(rows.size());
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const json::JsonValue& row = rows[index];
-        if (!row.is_object()) {
-            detail::WarnSkippedRow(table, index, row, keyMember,
-                                   "a row must be an object, found " + json::DescribeJson(row));
-            continue;
+    std::vector<detail::SkippedRow> skipped;
+    auto decoded = detail::ReadTable(table, text, [&](const json::JsonValue& rows) {
+        skipped.clear();  // the document may be read a second time
+        detail::CheckTableArray(rows);
+        const auto elements = rows.ArrayElements();
+        std::vector<TableRow<Row>> read;
+        read.reserve(elements.size());
+        std::size_t index = 0;
+        for (const json::JsonValue row : elements) {
+            if (!row.IsObject()) {
+                skipped.push_back(
+                    detail::Skipped(index, row, keyMember,
+                                    "a row must be an object, found " + json::DescribeJson(row)));
+            } else {
+                try {
+                    read.push_back({index, json::ReadValue<Row>(row)});
+                } catch (const json::JsonError& error) {
+                    skipped.push_back(detail::Skipped(index, row, keyMember, error.what()));
+                } catch (const json::JsonUndefinedNameError& error) {
+                    skipped.push_back(detail::Skipped(index, row, keyMember, error.what()));
+                }
+            }
+            ++index;
         }
-        try {
-            decoded.push_back({index, json::ReadValue<Row>(row)});
-        } catch (const json::JsonError& error) {
-            detail::WarnSkippedRow(table, index, row, keyMember, error.what());
-        } catch (const json::JsonUndefinedNameError& error) {
-            detail::WarnSkippedRow(table, index, row, keyMember, error.what());
-        }
-    }
+        return read;
+    });
+    detail::WarnSkippedRows(table, keyMember, skipped);
     return decoded;
 }
 

@@ -114,15 +114,16 @@ public:
 private:
     template <StoredJson T>
     static std::optional<T> Decode(std::string_view text) {
-        const json::JsonValue document = json::ParseJson(text);
-        // Null is no value for records, strings, lists and maps; for an
-        // enumeration it is no member text, hence damage.
-        if constexpr (!std::is_enum_v<T>) {
-            if (document.is_null()) {
-                return std::nullopt;
+        return json::JsonDocument::Read(text, [](const json::JsonValue& root) -> std::optional<T> {
+            // Null is no value for records, strings, lists and maps; for an
+            // enumeration it is no member text, hence damage.
+            if constexpr (!std::is_enum_v<T>) {
+                if (root.IsNull()) {
+                    return std::nullopt;
+                }
             }
-        }
-        return json::ReadValue<T>(document);
+            return json::ReadValue<T>(root);
+        });
     }
 
     static std::string RepairedText(std::span<const std::uint8_t> bytes,

@@ -41,7 +41,7 @@ void JsonForm<CharacterInfo>::Write(JsonWriter& writer, const CharacterInfo& inf
 }
 
 CharacterInfo JsonForm<CharacterInfo>::Read(const JsonValue& json) {
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return {};
     }
     const JsonObjectReader members(json);
@@ -87,7 +87,7 @@ void JsonForm<CharactersPositionData>::Write(JsonWriter& writer,
 
 CharactersPositionData JsonForm<CharactersPositionData>::Read(const JsonValue& json) {
     CharactersPositionData row;
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return row;
     }
     const JsonObjectReader members(json);
@@ -106,7 +106,7 @@ void JsonForm<EndingInfo>::Write(JsonWriter& writer, const EndingInfo& info) {
 }
 
 EndingInfo JsonForm<EndingInfo>::Read(const JsonValue& json) {
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return {};
     }
     const JsonObjectReader members(json);
@@ -138,7 +138,7 @@ void JsonForm<EventCondition>::Write(JsonWriter& writer, const EventCondition& r
 
 EventCondition JsonForm<EventCondition>::Read(const JsonValue& json) {
     EventCondition row;
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return row;
     }
     const JsonObjectReader members(json);
@@ -180,7 +180,7 @@ void JsonForm<EventContent>::Write(JsonWriter& writer, const EventContent& row) 
 
 EventContent JsonForm<EventContent>::Read(const JsonValue& json) {
     EventContent row;
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return row;
     }
     const JsonObjectReader members(json);

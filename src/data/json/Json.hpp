@@ -5,7 +5,7 @@
 // for which types have one and JsonErrors.hpp for the failures of a read.
 //
 // Documents nest at most `MaxDepth` arrays and objects; deeper text is a parse
-// error (JsonParser.hpp says what else is).
+// error (JsonDocument.hpp says what else is).
 
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +16,8 @@
 
 #include "data/json/JsonBasicForms.hpp"
 #include "data/json/JsonCollectionForms.hpp"
+#include "data/json/JsonDocument.hpp"
 #include "data/json/JsonForm.hpp"
-#include "data/json/JsonParser.hpp"
 
 namespace vt::json {
 
@@ -35,17 +35,13 @@ std::vector<std::uint8_t> EncodeBytes(const T& value) {
     return {text.begin(), text.end()};
 }
 
-// Parses one JSON document: a parse error for broken syntax, trailing text, text
-// that is not UTF-8, or nesting deeper than `MaxDepth`.
-JsonValue ParseJson(std::string_view text);
-
 inline std::string_view AsText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 template <HasJsonForm T>
 T DecodeText(std::string_view text) {
-    return JsonForm<T>::Read(ParseJson(text));
+    return JsonDocument::Read(text, [](const JsonValue& root) { return JsonForm<T>::Read(root); });
 }
 
 template <HasJsonForm T>

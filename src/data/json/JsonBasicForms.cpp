@@ -4,14 +4,15 @@
 #include <limits>
 
 #include "data/json/Base64.hpp"
+#include "data/json/JsonDocument.hpp"
 
 namespace vt::json {
 
 std::string JsonForm<std::string>::Read(const JsonValue& json) {
-    if (json.is_string()) {
-        return json.get_ref<const std::string&>();
+    if (json.IsString()) {
+        return std::string(json.String());
     }
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return {};
     }
     ThrowWrongKind("a string", json);
@@ -20,13 +21,8 @@ std::string JsonForm<std::string>::Read(const JsonValue& json) {
 std::int32_t Int32FromNumber(const JsonValue& json) {
     constexpr auto min = std::numeric_limits<std::int32_t>::min();
     constexpr auto max = std::numeric_limits<std::int32_t>::max();
-    if (json.is_number_unsigned()) {
-        if (const auto value = json.get<std::uint64_t>();
-            value <= static_cast<std::uint64_t>(max)) {
-            return static_cast<std::int32_t>(value);
-        }
-    } else if (json.is_number_integer()) {
-        if (const auto value = json.get<std::int64_t>(); value >= min && value <= max) {
+    if (json.Kind() == JsonKind::Integer) {
+        if (const auto value = json.Integer(); value >= min && value <= max) {
             return static_cast<std::int32_t>(value);
         }
     }
@@ -38,24 +34,36 @@ std::int32_t JsonForm<std::int32_t>::Read(const JsonValue& json) {
 }
 
 float JsonForm<float>::Read(const JsonValue& json) {
-    if (!json.is_number()) {
-        ThrowWrongKind("a number", json);
+    switch (json.Kind()) {
+        case JsonKind::Integer:
+            // Straight from the integer: through a double, a large one could round twice.
+            return static_cast<float>(json.Integer());
+        case JsonKind::Unsigned:
+            return static_cast<float>(json.Unsigned());
+        case JsonKind::Double:
+            break;
+        default:
+            ThrowWrongKind("a number", json);
     }
-    const double value = json.get<double>();
+    const double value = json.Double();
     // Everything below the midpoint between the largest float and 2^128 rounds to
     // a finite float; beyond it the number has no float.
     constexpr double limit = 0x1.ffffffp127;
     if (!(std::fabs(value) < limit)) {
         ThrowWrongKind("a single-precision number", json);
     }
+    if (IsHalfwayBetweenFloats(value)) {
+        // Which float is right depends on the text: the document reads it again.
+        throw JsonFloatTie();
+    }
     return static_cast<float>(value);
 }
 
 bool JsonForm<bool>::Read(const JsonValue& json) {
-    if (!json.is_boolean()) {
+    if (!json.IsBool()) {
         ThrowWrongKind("true or false", json);
     }
-    return json.get<bool>();
+    return json.Bool();
 }
 
 void JsonForm<std::vector<std::uint8_t>>::Write(JsonWriter& writer,
@@ -64,13 +72,13 @@ void JsonForm<std::vector<std::uint8_t>>::Write(JsonWriter& writer,
 }
 
 std::vector<std::uint8_t> JsonForm<std::vector<std::uint8_t>>::Read(const JsonValue& json) {
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return {};
     }
-    if (!json.is_string()) {
+    if (!json.IsString()) {
         ThrowWrongKind("a Base64 string", json);
     }
-    auto bytes = Base64::Decode(json.get_ref<const std::string&>());
+    auto bytes = Base64::Decode(json.String());
     if (!bytes) {
         throw JsonParseError("Expected a Base64 string, found text that is not Base64.");
     }

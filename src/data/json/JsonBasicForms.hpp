@@ -78,11 +78,12 @@ std::string_view MemberName(E value) {
 // The member a text denotes (its name or the decimal text of its value); any other
 // text is the undefined-name error.
 template <GameEnum E>
-E EnumFromText(const std::string& text) {
-    if (const auto value = ParseEnum<E>(text)) {
-        return *value;
+E EnumFromText(std::string_view text) {
+    E member{};
+    if (!TryParseEnum(text, member)) {
+        throw JsonUndefinedNameError(std::string(text));
     }
-    throw JsonUndefinedNameError(text);
+    return member;
 }
 
 // The 32-bit value of a JSON integer; a parse error for any other number.
@@ -101,10 +102,10 @@ struct JsonForm<E> {
     }
 
     static E Read(const JsonValue& json) {
-        if (json.is_string()) {
-            return EnumFromText<E>(json.get_ref<const std::string&>());
+        if (json.IsString()) {
+            return EnumFromText<E>(json.String());
         }
-        if (json.is_number()) {
+        if (json.IsNumber()) {
             const auto value = static_cast<E>(Int32FromNumber(json));
             if (!IsDefined(value)) {
                 throw JsonUndefinedNameError(std::to_string(ToInt(value)));

@@ -38,14 +38,15 @@ struct JsonForm<std::vector<T>> {
 
     static std::vector<T> Read(const JsonValue& json) {
         std::vector<T> list;
-        if (json.is_null()) {
+        if (json.IsNull()) {
             return list;
         }
-        if (!json.is_array()) {
+        if (!json.IsArray()) {
             ThrowWrongKind("an array", json);
         }
-        list.reserve(json.size());
-        for (const JsonValue& element : json) {
+        const auto elements = json.ArrayElements();
+        list.reserve(elements.size());
+        for (const JsonValue element : elements) {
             list.push_back(ReadAt<T>(list.size(), element));
         }
         return list;
@@ -63,7 +64,7 @@ struct JsonForm<std::optional<T>> {
     }
 
     static std::optional<T> Read(const JsonValue& json) {
-        if (json.is_null()) {
+        if (json.IsNull()) {
             return std::nullopt;
         }
         return JsonForm<T>::Read(json);
@@ -77,7 +78,7 @@ struct JsonKeyForm;
 template <>
 struct JsonKeyForm<std::string> {
     static void Write(JsonObjectWriter& members, const std::string& key) { members.Key(key); }
-    static std::string Read(const std::string& text) { return text; }
+    static std::string Read(std::string_view text) { return std::string(text); }
 };
 
 template <>
@@ -87,7 +88,7 @@ struct JsonKeyForm<std::int32_t> {
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, key);
         members.Key(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
     }
-    static std::int32_t Read(const std::string& text);
+    static std::int32_t Read(std::string_view text);
 };
 
 template <GameEnum E>
@@ -100,12 +101,11 @@ struct JsonKeyForm<E> {
             members.Key(name);
         }
     }
-    static E Read(const std::string& text) { return EnumFromText<E>(text); }
+    static E Read(std::string_view text) { return EnumFromText<E>(text); }
 };
 
 template <typename K>
-concept HasJsonKeyForm = requires(JsonObjectWriter& members, const K& key,
-                                  const std::string& text) {
+concept HasJsonKeyForm = requires(JsonObjectWriter& members, const K& key, std::string_view text) {
     JsonKeyForm<K>::Write(members, key);
     { JsonKeyForm<K>::Read(text) } -> std::same_as<K>;
 };
@@ -135,17 +135,49 @@ struct JsonForm<M> {
 
     static M Read(const JsonValue& json) {
         M map;
-        if (json.is_null()) {
+        if (json.IsNull()) {
             return map;
         }
-        if (!json.is_object()) {
+        if (!json.IsObject()) {
             ThrowWrongKind("an object", json);
         }
-        for (const auto& [text, value] : json.get_ref<const JsonValue::object_t&>()) {
+        const auto members = json.ObjectMembers();
+        for (auto member = members.begin(); member != members.end(); ++member) {
+            const auto [text, value] = *member;
+            // A key given twice counts once, at its first place, with its later
+            // value: the earlier value is never read.
+            if (IsRepeated(members.begin(), member, text)) {
+                continue;
+            }
             Key key = JsonKeyForm<Key>::Read(text);
-            map.insert_or_assign(std::move(key), ReadIn<Mapped>(text, value));
+            map.insert_or_assign(std::move(key),
+                                 ReadIn<Mapped>(text, LastValue(member, members.end(), value)));
         }
         return map;
+    }
+
+private:
+    using Iterator = JsonMembers::Iterator;
+
+    // Whether a member before `at` has the key.
+    static bool IsRepeated(Iterator first, Iterator at, std::string_view key) {
+        for (; first != at; ++first) {
+            if (SameKey((*first).key, key)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The value of the last member from `at` on with the key of `at`.
+    static JsonValue LastValue(Iterator at, Iterator end, JsonValue value) {
+        const std::string_view key = (*at).key;
+        for (++at; at != end; ++at) {
+            if (const auto member = *at; SameKey(member.key, key)) {
+                value = member.value;
+            }
+        }
+        return value;
     }
 };
 

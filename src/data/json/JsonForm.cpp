@@ -1,49 +1,43 @@
 #include "data/json/JsonForm.hpp"
 
-#include <cmath>
-
 namespace vt::json {
 namespace {
 
-const JsonValue::object_t& MembersOf(const JsonValue& json) {
-    if (json.is_null()) {
+const JsonValue& ObjectOf(const JsonValue& json) {
+    if (json.IsNull()) {
         throw JsonValueTypeNullError();
     }
-    if (!json.is_object()) {
+    if (!json.IsObject()) {
         ThrowWrongKind("an object", json);
     }
-    return json.get_ref<const JsonValue::object_t&>();
+    return json;
 }
 
 }  // namespace
 
 std::string DescribeJson(const JsonValue& json) {
-    switch (json.type()) {
-        case JsonValue::value_t::null:
+    switch (json.Kind()) {
+        case JsonKind::Null:
             return "null";
-        case JsonValue::value_t::object:
+        case JsonKind::Object:
             return "an object";
-        case JsonValue::value_t::array:
+        case JsonKind::Array:
             return "an array";
-        case JsonValue::value_t::string:
+        case JsonKind::String:
             return "a string";
-        case JsonValue::value_t::boolean:
-            return json.get<bool>() ? "true" : "false";
-        case JsonValue::value_t::number_integer:
-            return std::to_string(json.get<std::int64_t>());
-        case JsonValue::value_t::number_unsigned:
-            return std::to_string(json.get<std::uint64_t>());
-        case JsonValue::value_t::number_float: {
-            if (!std::isfinite(json.get<double>())) {
-                return "a number out of range";
-            }
+        case JsonKind::Bool:
+            return json.Bool() ? "true" : "false";
+        case JsonKind::Integer:
+            return std::to_string(json.Integer());
+        case JsonKind::Unsigned:
+            return std::to_string(json.Unsigned());
+        case JsonKind::Double: {
             std::string text;
-            JsonWriter::AppendDouble(text, json.get<double>());
+            JsonWriter::AppendDouble(text, json.Double());
             return text;
         }
-        default:
-            return std::string(json.type_name());
     }
+    return "a value";
 }
 
 void ThrowWrongKind(std::string_view expected, const JsonValue& json) {
@@ -51,15 +45,17 @@ void ThrowWrongKind(std::string_view expected, const JsonValue& json) {
                          ".");
 }
 
-JsonObjectReader::JsonObjectReader(const JsonValue& json) : _members(MembersOf(json)) {}
-
-const JsonValue* JsonObjectReader::Find(std::string_view key) const {
-    for (const auto& [name, value] : _members) {
-        if (name == key) {
-            return &value;
-        }
+JsonObjectReader::JsonObjectReader(const JsonValue& json) {
+    const JsonMembers members = ObjectOf(json).ObjectMembers();
+    JsonMembers::Member* out = _inline.data();
+    if (members.size() > InlineMembers) {
+        _more.resize(members.size());
+        out = _more.data();
     }
-    return nullptr;
+    _members = out;
+    for (const JsonMembers::Member member : members) {
+        out[_count++] = member;
+    }
 }
 
 void ThrowParseErrorIn(std::string_view where, const JsonParseError& error) {

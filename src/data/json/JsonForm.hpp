@@ -17,9 +17,9 @@
 //   static void Write(JsonWriter&, const T&);
 //   static T Read(const JsonValue&);
 // Reading works on a parsed document (`JsonValue`, which keeps the members in the
-// order of the text; a key given twice keeps its later value). A form reads only
-// the JSON kinds its rules allow and raises the errors of JsonErrors.hpp for the
-// rest.
+// order of the text; of a key given twice the later value counts). A form reads
+// only the JSON kinds its rules allow and raises the errors of JsonErrors.hpp for
+// the rest.
 //
 // Records are read in one of three ways, all through `JsonObjectReader`:
 //   - fresh then present members: start from the fresh record, `Assign` every
@@ -30,18 +30,19 @@
 // Members the record does not know are never looked at, so they are skipped
 // however deeply they nest.
 
+#include <array>
 #include <concepts>
 #include <cstddef>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/json/JsonErrors.hpp"
+#include "data/json/JsonValue.hpp"
 #include "data/json/JsonWriter.hpp"
 
 namespace vt::json {
-
-using JsonValue = nlohmann::ordered_json;
 
 template <typename T>
 struct JsonForm;
@@ -121,16 +122,27 @@ public:
     // parse error.
     explicit JsonObjectReader(const JsonValue& json);
 
-    // The member's value, or null when the text does not hold the key.
-    const JsonValue* Find(std::string_view key) const;
+    JsonObjectReader(const JsonObjectReader&) = delete;
+    JsonObjectReader& operator=(const JsonObjectReader&) = delete;
 
-    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    // The member's value (the later one of a key given twice), or nothing when
+    // the text does not hold the key.
+    std::optional<JsonValue> Find(std::string_view key) const {
+        for (std::size_t i = _count; i-- > 0;) {
+            if (SameKey(_members[i].key, key)) {
+                return _members[i].value;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool Has(std::string_view key) const { return Find(key).has_value(); }
 
     // A present member overwrites the field; an absent one leaves it.
     template <HasJsonForm T>
     bool Assign(std::string_view key, T& field) const {
-        const JsonValue* value = Find(key);
-        if (value == nullptr) {
+        const std::optional<JsonValue> value = Find(key);
+        if (!value) {
             return false;
         }
         field = ReadIn<T>(key, *value);
@@ -141,12 +153,18 @@ public:
     // false, the empty string, the enumeration member with value 0).
     template <HasJsonForm T>
     T Value(std::string_view key) const {
-        const JsonValue* value = Find(key);
-        return value == nullptr ? T{} : ReadIn<T>(key, *value);
+        const std::optional<JsonValue> value = Find(key);
+        return value ? ReadIn<T>(key, *value) : T{};
     }
 
 private:
-    const JsonValue::object_t& _members;
+    // The members, read off the document once: a record looks up each of its
+    // keys, and the keys of a small object are compared faster here.
+    static constexpr std::size_t InlineMembers = 24;
+    std::array<JsonMembers::Member, InlineMembers> _inline;
+    std::vector<JsonMembers::Member> _more;  // for an object with more members
+    const JsonMembers::Member* _members = nullptr;
+    std::size_t _count = 0;
 };
 
 [[noreturn]] void ThrowParseErrorIn(std::string_view where, const JsonParseError& error);

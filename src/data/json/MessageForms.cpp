@@ -7,7 +7,7 @@ void JsonForm<DiscordEmbed::Image>::Write(JsonWriter& writer, const DiscordEmbed
 }
 
 DiscordEmbed::Image JsonForm<DiscordEmbed::Image>::Read(const JsonValue& json) {
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return {};
     }
     const JsonObjectReader members(json);
@@ -24,7 +24,7 @@ void JsonForm<DiscordEmbed>::Write(JsonWriter& writer, const DiscordEmbed& embed
 }
 
 DiscordEmbed JsonForm<DiscordEmbed>::Read(const JsonValue& json) {
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return {};
     }
     const JsonObjectReader members(json);
@@ -43,7 +43,7 @@ void JsonForm<DiscordEmbedContent>::Write(JsonWriter& writer, const DiscordEmbed
 }
 
 DiscordEmbedContent JsonForm<DiscordEmbedContent>::Read(const JsonValue& json) {
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return {};
     }
     const JsonObjectReader members(json);

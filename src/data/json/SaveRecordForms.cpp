@@ -52,7 +52,7 @@ void JsonForm<SaveData>::Write(JsonWriter& writer, const SaveData& data) {
 
 SaveData JsonForm<SaveData>::Read(const JsonValue& json) {
     SaveData data;
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return data;
     }
     const JsonObjectReader members(json);
@@ -95,7 +95,7 @@ void JsonForm<EventSaveData>::Write(JsonWriter& writer, const EventSaveData& dat
 
 EventSaveData JsonForm<EventSaveData>::Read(const JsonValue& json) {
     EventSaveData data;
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return data;
     }
     const JsonObjectReader members(json);
@@ -125,7 +125,7 @@ void JsonForm<SystemData>::Write(JsonWriter& writer, const SystemData& data) {
 
 SystemData JsonForm<SystemData>::Read(const JsonValue& json) {
     SystemData data;
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return data;
     }
     const JsonObjectReader members(json);

@@ -17,7 +17,7 @@ void JsonForm<AchievementItem>::Write(JsonWriter& writer, const AchievementItem&
 
 AchievementItem JsonForm<AchievementItem>::Read(const JsonValue& json) {
     AchievementItem item;
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return item;
     }
     const JsonObjectReader members(json);
@@ -32,7 +32,7 @@ void JsonForm<MonthSprite>::Write(JsonWriter& /*writer*/, const MonthSprite& /*s
 }
 
 MonthSprite JsonForm<MonthSprite>::Read(const JsonValue& json) {
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return {};
     }
     const JsonObjectReader members(json);
@@ -52,7 +52,7 @@ void JsonForm<MonthSpritesData>::Write(JsonWriter& writer, const MonthSpritesDat
 
 MonthSpritesData JsonForm<MonthSpritesData>::Read(const JsonValue& json) {
     MonthSpritesData data;
-    if (json.is_null()) {
+    if (json.IsNull()) {
         return data;
     }
     const JsonObjectReader members(json);

@@ -53,6 +53,14 @@ void EventEntity::FinishEvent() {
     _fromEventList = false;
 }
 
+void EventEntity::KeepOnlyEndingCharacter(std::optional<CharacterEnum> chosen) {
+    const bool keeps = chosen && _endingCharacter.contains(*chosen);
+    _endingCharacter.clear();
+    if (keeps) {
+        _endingCharacter.insert(*chosen);
+    }
+}
+
 void EventEntity::RefreshReachable() {
     _reachableEvents.clear();
     _refreshReachableSubject.OnNext();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -90,6 +91,9 @@ public:
     // done. Announces a new record.
     void AddToMap(GameDate date, vt::EventKey eventKey);
     void AddEndingCharacter(CharacterEnum character) { _endingCharacter.insert(character); }
+    // The ending chosen at the year's end: every other candidate goes; with no
+    // choice, every candidate goes. Publishes nothing.
+    void KeepOnlyEndingCharacter(std::optional<CharacterEnum> chosen);
     void SelectEnding(GameTime sleepTime) { _endingSelectSubject.OnNext(sleepTime); }
     void FinishEvent();
     void ExecutePostEvent(vt::EventKey key) { _finishSubject.OnNext(key); }

@@ -110,6 +110,18 @@ TEST(DesignerTableParsers, AnUnparsableRowOrKeyIsSkippedWithAWarningAndTheRestLo
     }
 }
 
+TEST(DesignerTableParsers, ATableReadTwiceForAFloatWarnsOncePerSkippedRow) {
+    // 7.038531e-26 lies halfway between two floats as a double, so the table's
+    // text is read a second time for it.
+    log::Capture captured;
+    const auto contents = EventContentDataStore().ExecuteJson(R"([
+        {"eventKey":"E_FUTATABI","firstFieldName":"Kitchen"},
+        {"eventKey":"E_TOKKUN","firstX":7.038531e-26}])");
+    ASSERT_EQ(contents.size(), 1u);
+    EXPECT_EQ(contents.at(EventKey::E_TOKKUN).firstX, 7.038531e-26f);
+    EXPECT_EQ(captured.Count(Severity::Warning), 1);
+}
+
 TEST(DesignerTableParsers, EveryParserSkipsARowItCannotRead) {
     log::Capture captured;
     EXPECT_EQ(

@@ -55,7 +55,7 @@ struct JsonForm<Slot> {
     }
     static Slot Read(const JsonValue& json) {
         Slot slot;
-        if (json.is_null()) {
+        if (json.IsNull()) {
             return slot;
         }
         const JsonObjectReader members(json);
@@ -88,7 +88,7 @@ struct JsonForm<Profile> {
         });
     }
     static Profile Read(const JsonValue& json) {
-        if (json.is_null()) {
+        if (json.IsNull()) {
             return {};
         }
         const JsonObjectReader members(json);
@@ -121,6 +121,25 @@ TEST(JsonRecordReading, MembersMayComeInAnyOrderAndUnknownOnesAreSkipped) {
         R"({"Notes":[],"Extra":{"deep":[1,{"Room":"Event"},[[]]],"x":null},"Room":"Deck",)"
         R"("name":"lower case is another key","Name":"a","Name":"b"})";
     EXPECT_EQ(DecodeText<Slot>(text), expected);
+}
+
+TEST(JsonRecordReading, AKeyGivenTwiceCountsWithItsLaterValueOnly) {
+    Slot expected;
+    expected.Month = 5;
+    expected.Room = SceneName::Deck;
+    // The earlier values are never read: not the text for a number, nor the
+    // member the build lacks.
+    EXPECT_EQ(DecodeText<Slot>(R"({"Month":"x","Room":"Nowhere","Month":5,"Room":"Deck"})"),
+              expected);
+    EXPECT_THROW(DecodeText<Slot>(R"({"Month":5,"Month":"x"})"), JsonParseError);
+}
+
+TEST(JsonRecordReading, SkippedMembersMustStillBeJson) {
+    for (const char* text : {R"({"Extra":[1,,2],"Month":3})", R"({"Extra":tru,"Month":3})",
+                             R"({"Extra":{"a" 1},"Month":3})", R"({"Extra":01,"Month":3})",
+                             R"({"Extra":"\x","Month":3})"}) {
+        EXPECT_THROW(DecodeText<Slot>(text), JsonParseError) << text;
+    }
 }
 
 TEST(JsonRecordReading, APresentNullEmptiesAStringOrList) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "data/json/JsonDocument.hpp"
 #include "data/json/SaveRecordForms.hpp"
 
 namespace vt::json {
@@ -50,6 +52,56 @@ SaveData LateSave() {
                     GameDate(10), SceneName::Event, "2024-03-05 14:07:09");
 }
 
+// The compact text of a value of a parsed document.
+std::string Compact(const JsonValue& value) {
+    std::string out;
+    switch (value.Kind()) {
+        case JsonKind::Null:
+            return "null";
+        case JsonKind::Bool:
+            return value.Bool() ? "true" : "false";
+        case JsonKind::Integer:
+            return std::to_string(value.Integer());
+        case JsonKind::Unsigned:
+            return std::to_string(value.Unsigned());
+        case JsonKind::Double:
+            JsonWriter::AppendDouble(out, value.Double());
+            return out;
+        case JsonKind::String:
+            JsonWriter::AppendString(out, value.String());
+            return out;
+        case JsonKind::Array:
+            for (const JsonValue element : value.ArrayElements()) {
+                out += (out.empty() ? "[" : ",") + Compact(element);
+            }
+            return out.empty() ? "[]" : out + "]";
+        case JsonKind::Object:
+            for (const auto& [key, member] : value.ObjectMembers()) {
+                out += out.empty() ? "{" : ",";
+                JsonWriter::AppendString(out, key);
+                out += ":" + Compact(member);
+            }
+            return out.empty() ? "{}" : out + "}";
+    }
+    return out;
+}
+
+// The object's text with its members in the reverse order.
+std::string MembersBackwards(const std::string& text) {
+    const JsonDocument document(text);
+    std::vector<std::string> members;
+    for (const auto& [key, value] : document.Root().ObjectMembers()) {
+        std::string member;
+        JsonWriter::AppendString(member, key);
+        members.push_back(member + ":" + Compact(value));
+    }
+    std::string backwards;
+    for (auto member = members.rbegin(); member != members.rend(); ++member) {
+        backwards += (backwards.empty() ? "{" : ",") + *member;
+    }
+    return backwards + "}";
+}
+
 TEST(SaveRecordForms, AFreshSaveDataHasAFixedTextThatReadsBackAsTheEmptySlot) {
     EXPECT_EQ(EncodeText(SaveData()), FreshSaveDataText);
     EXPECT_TRUE(DecodeText<SaveData>(FreshSaveDataText).IsEmpty());
@@ -83,16 +135,7 @@ TEST(SaveRecordForms, ASaveDataRoundTripsInAnyMemberOrder) {
                                R"("BaseScene":"Event","DateTime":"2024-03-05 14:07:09"})"));
 
     // The same members backwards read the same record.
-    const JsonValue document = ParseJson(text);
-    JsonValue backwards = JsonValue::object();
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : document.items()) {
-        keys.push_back(key);
-    }
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        backwards[*key] = document.at(*key);
-    }
-    EXPECT_EQ(JsonForm<SaveData>::Read(backwards), save);
+    EXPECT_EQ(DecodeText<SaveData>(MembersBackwards(text)), save);
 }
 
 TEST(SaveRecordForms, ValuesAreReadAsTheyStand) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -91,6 +92,23 @@ TEST(EventEntity, RefreshEmptiesTheReachableSetBeforeItIsHeard) {
         [&] { seen.push_back(entity.ReachableEvents().size()); });
     entity.RefreshReachable();
     EXPECT_EQ(seen, std::vector<std::size_t>{0});
+}
+
+TEST(EventEntity, TheChosenEndingIsTheOnlyCandidateLeft) {
+    struct Case {
+        std::optional<CharacterEnum> chosen;
+        std::set<CharacterEnum> left;
+    };
+    for (const Case& c : {Case{CharacterEnum::Ebisu, {CharacterEnum::Ebisu}},
+                          Case{std::nullopt, {}},
+                          // Someone who never qualified cannot be chosen.
+                          Case{CharacterEnum::Hotei, {}}}) {
+        EventEntity entity;
+        entity.AddEndingCharacter(CharacterEnum::Daikoku);
+        entity.AddEndingCharacter(CharacterEnum::Ebisu);
+        entity.KeepOnlyEndingCharacter(c.chosen);
+        EXPECT_EQ(entity.EndingCharacter(), c.left);
+    }
 }
 
 TEST(EventEntity, ReloadCopiesTheStoryStateAndNothingElse) {

@@ -325,3 +325,21 @@ TEST(EveryValueChanged, AGetterThatThrowsCompletesTheStreamAndIsLogged) {
         EXPECT_EQ(capture.Count(vt::log::Severity::Error, "the crew table is gone"), 1);
     }
 }
+
+TEST(EveryLateUpdate, PublishesOncePerLateUpdateAfterThePhasesWorkUntilEnded) {
+    ManualFrameScheduler scheduler;
+    std::vector<std::string> log;
+    scheduler.Post(vt::tasks::FramePhase::LateUpdate, [&] { log.push_back("posted"); });
+    Subscription handle = vt::rx::EveryLateUpdate(scheduler).Subscribe([&](std::int64_t n) {
+        log.push_back(std::to_string(n) + "@" + std::to_string(scheduler.FrameCount()));
+    });
+    scheduler.BeginFrame(16ms);
+    scheduler.RunUpdate();
+    EXPECT_TRUE(log.empty());
+    scheduler.RunLateUpdate();
+    scheduler.RunEndOfFrame();
+    scheduler.StepFrame();
+    handle.Dispose();
+    scheduler.StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"posted", "0@1", "1@2"}));
+}
