@@ -184,27 +184,38 @@ void Context::Create(std::size_t index) {
     // The factory is not needed again; drop what it captured.
     binding.factory = nullptr;
     _created.push_back(index);
+    if (_initialisedAll && binding.asInitializable != nullptr) {
+        // Made lazily after the build: it missed the build's Initialize.
+        IInitializable* object = binding.asInitializable(binding.instance);
+        if (object != nullptr && _initialised.insert(object).second) {
+            object->Initialize();
+        }
+    }
 }
 
-void Context::Build() {
+void Context::Build(BuildMode mode) {
     ThrowIfTornDown("build");
     if (_built) {
         throw std::logic_error("Context '" + _name + "' is built twice");
     }
     _built = true;
     for (std::size_t index = 0; index < _bindings.size(); ++index) {
-        if (_bindings[index].state != State::Created) {
+        Binding& binding = _bindings[index];
+        if (binding.state == State::Created) {
+            continue;
+        }
+        if (mode == BuildMode::Eager || binding.initializable) {
             Create(index);
         }
     }
-    // One object bound twice is initialised once.
-    std::unordered_set<IInitializable*> initialised;
+    // From here an object made on demand is initialised as it is made.
+    _initialisedAll = true;
     for (Binding& binding : _bindings) {
-        if (binding.asInitializable == nullptr) {
+        if (binding.asInitializable == nullptr || binding.state != State::Created) {
             continue;
         }
         IInitializable* object = binding.asInitializable(binding.instance);
-        if (object != nullptr && initialised.insert(object).second) {
+        if (object != nullptr && _initialised.insert(object).second) {
             object->Initialize();
         }
     }
@@ -250,6 +261,7 @@ void Context::Dispose() {
         _bindings[*index].instance.reset();
     }
     _created.clear();
+    _initialised.clear();
     _index.clear();
     _bindings.clear();
 }

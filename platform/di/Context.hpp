@@ -13,7 +13,12 @@
 // Lifetime, in order:
 //   1. bind (installers);
 //   2. Build(): every binding's instance is made, in binding order, then every
-//      object that is an IInitializable gets Initialize, in binding order;
+//      object that is an IInitializable gets Initialize, in binding order. A lazy
+//      build (BuildMode::Lazy, the scenes' contexts) makes only the bindings that
+//      are initialisable or were already asked for; the others are made when first
+//      resolved, so a presenter bound in a scene but never used is never created.
+//      An object made after the build that turns out initialisable is initialised
+//      as it is made;
 //   3. tear-down (Dispose() or the destructor): every object that is an IDisposable
 //      gets Dispose, exactly once, then every instance is released, both in the
 //      reverse of the order the objects came to exist (a ready-made instance when it
@@ -37,6 +42,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "di/BindingId.hpp"
@@ -55,6 +61,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How Build treats bindings nobody has asked for yet.
+enum class BuildMode { Eager, Lazy };
+
 class Context {
 public:
     // Parents must outlive the context (enforced at their tear-down) and must not
@@ -65,6 +74,8 @@ public:
     Context& operator=(const Context&) = delete;
 
     const std::string& Name() const { return _name; }
+    // The contexts it resolves from, in the order given (empty once torn down).
+    const std::vector<Context*>& Parents() const { return _parents; }
 
     // --- bindings ---------------------------------------------------------------
     // Binds an existing object under the listed types (each the object's class or a
@@ -132,8 +143,9 @@ public:
     }
 
     // --- lifecycle ----------------------------------------------------------------
-    // Makes every binding's instance, then initialises; once only.
-    void Build();
+    // Makes every binding's instance (in a lazy build, only those described
+    // above), then initialises; once only.
+    void Build(BuildMode mode = BuildMode::Eager);
     // Tears the context down (see above). A second call does nothing. An exception
     // from an object's Dispose is logged and the tear-down goes on.
     void Dispose();
@@ -165,6 +177,8 @@ private:
         IInitializable* (*asInitializable)(const Erased&) = nullptr;
         IDisposable* (*asDisposable)(const Erased&) = nullptr;
         State state = State::Pending;
+        // Known from the bound class to take part in Initialize.
+        bool initializable = false;
     };
 
     template <typename Concrete, typename As>
@@ -193,6 +207,7 @@ private:
         } else {
             (binding.exposures.push_back({typeid(Exposed), &CastTo<Concrete, Exposed>}), ...);
         }
+        binding.initializable = std::is_base_of_v<IInitializable, Concrete>;
         if constexpr (std::is_polymorphic_v<Concrete>) {
             binding.asInitializable = &HookOf<Concrete, IInitializable>;
             binding.asDisposable = &HookOf<Concrete, IDisposable>;
@@ -247,9 +262,12 @@ private:
     std::unordered_map<std::type_index, std::vector<std::size_t>> _index;
     // Indices of made bindings, in the order their instances came to exist.
     std::vector<std::size_t> _created;
+    // Objects that had Initialize; one object bound twice is initialised once.
+    std::unordered_set<IInitializable*> _initialised;
 
     std::shared_ptr<const void> _lifetime;
     bool _built = false;
+    bool _initialisedAll = false;  // the build's Initialize pass has begun
     bool _tornDown = false;
 };
 

@@ -250,3 +250,70 @@ TEST(ContextLifecycleDeathTest, DestroyingAParentBeforeItsChildAborts) {
         },
         "Context 'Project' destroyed while its child contexts 'Daily' still stand");
 }
+
+namespace {
+
+class IPresenterPort {
+public:
+    virtual ~IPresenterPort() = default;
+};
+class LazyPresenter : public IPresenterPort {
+public:
+    explicit LazyPresenter(int& made) { ++made; }
+};
+
+}  // namespace
+
+TEST(ContextLazyBuild, BindingsNeitherInitialisableNorAskedForAreNeverMade) {
+    int made = 0;
+    Journal journal;
+    {
+        Context context("Daily");
+        context.BindFactory<IPresenterPort>(
+            [&made](Context&) { return std::make_shared<LazyPresenter>(made); });
+        context.BindFactory(MakePart(journal, "rule"));
+        context.Build(vt::di::BuildMode::Lazy);
+        EXPECT_EQ(made, 0);
+        EXPECT_EQ(journal, (Journal{"make rule", "init rule"}));
+        EXPECT_NE(context.Resolve<IPresenterPort>(), nullptr);
+        EXPECT_EQ(made, 1);
+    }
+    EXPECT_EQ(journal, (Journal{"make rule", "init rule", "dispose rule", "free rule"}));
+}
+
+TEST(ContextLazyBuild, BindingsAskedForBeforeTheBuildAndEagerBuildsKeepTheirOrder) {
+    Journal journal;
+    int made = 0;
+    Context context("Daily");
+    context.BindFactory<IPresenterPort>(
+        [&made](Context&) { return std::make_shared<LazyPresenter>(made); });
+    context.BindFactory<Part>(MakePart(journal, "a"), Slot::B);
+    context.BindFactory<Part>(MakePart(journal, "b"), Slot::C);
+    context.Resolve<IPresenterPort>();  // a view injected before the build
+    context.Build(vt::di::BuildMode::Lazy);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(journal, (Journal{"make a", "make b", "init a", "init b"}));
+
+    Journal eager;
+    Context other("Eager");
+    other.BindFactory<IPresenterPort>(
+        [&made](Context&) { return std::make_shared<LazyPresenter>(made); });
+    other.BindFactory(MakePart(eager, "c"));
+    other.Build();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(eager, (Journal{"make c", "init c"}));
+}
+
+TEST(ContextLazyBuild, AnObjectMadeOnDemandAfterTheBuildIsInitialisedOnce) {
+    Context context("Daily");
+    auto rule = std::make_shared<Rule>();
+    // Bound by interface only: the build cannot know it is initialisable.
+    context.BindFactory<IRule>([rule](Context&) -> std::shared_ptr<IRule> { return rule; });
+    context.Build(vt::di::BuildMode::Lazy);
+    EXPECT_EQ(rule->initialised, 0);
+    context.Resolve<IRule>();
+    context.Resolve<IRule>();
+    EXPECT_EQ(rule->initialised, 1);
+    context.Dispose();
+    EXPECT_EQ(rule->disposed, 1);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// An orthographic camera: it sees orthographicSize world units above and below
+// its position (3.75: 750 px at 100 px per unit), drawn into its viewport (a
+// rectangle of the screen in 0..1, origin lower left), in depth order with the
+// other cameras, showing the layers of its culling mask. Within a sorting layer
+// and order, pictures sort along its sort axis: z by default (farther first), y
+// in the rooms (higher first, so lower figures stand in front).
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Layer.hpp"
+#include "engine/math/Math.hpp"
+
+namespace vt::engine {
+
+enum class SortAxis { Z, Y };
+
+class Camera2D : public Component {
+public:
+    template <class Type>
+    static void Describe(Type& type) {
+        type.Field("orthographicSize", &Camera2D::_orthographicSize)
+            .Field("depth", &Camera2D::_depth)
+            .Field("clearColor", &Camera2D::_clearColor)
+            .Field("sortByY", &Camera2D::_sortByY);
+    }
+
+    float OrthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float size) { _orthographicSize = size > 0 ? size : 0.01F; }
+    // The viewport in 0..1 of the screen.
+    RectF Viewport() const { return _viewport; }
+    void SetViewport(RectF viewport) { _viewport = viewport; }
+    float Depth() const { return _depth; }
+    void SetDepth(float depth) { _depth = depth; }
+    LayerMask CullingMask() const { return _cullingMask; }
+    void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
+    Color ClearColor() const { return _clearColor; }
+    SortAxis GetSortAxis() const { return _sortByY ? SortAxis::Y : SortAxis::Z; }
+    void SetSortAxis(SortAxis axis) { _sortByY = axis == SortAxis::Y; }
+
+    // The viewport in screen pixels.
+    RectF PixelRect() const;
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector2 screen) const;
+    // World units per screen pixel.
+    float UnitsPerPixel() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float _orthographicSize = 3.75F;
+    RectF _viewport{0, 0, 1, 1};
+    float _depth = 0;
+    LayerMask _cullingMask = AllLayers;
+    Color _clearColor{0, 0, 0, 1};
+    bool _sortByY = false;
+};
+
+}  // namespace vt::engine
