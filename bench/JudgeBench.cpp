@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -59,35 +60,54 @@ struct ConditionRow {
     CharacterEnum target = CharacterEnum::Player;
     std::vector<EventKey> experienced;
     std::vector<std::string> flags;
+    // Every character, with no requirement.
+    CharacterRanks interest = NoRequiredRanks();
 };
 
-// A condition table answering from a map, as the real one does.
+// A condition table answering from an index by key number, as the real one
+// does.
 class ConditionTable final : public IEventConditionRepository {
 public:
-    std::map<EventKey, ConditionRow> rows;
+    void Add(EventKey key, ConditionRow row) {
+        const auto number = static_cast<std::size_t>(ToInt(key));
+        if (number >= _rows.size()) {
+            _rows.resize(number + 1);
+        }
+        _rows[number] = std::move(row);
+    }
+    ConditionRow& Row(EventKey key) { return *_rows.at(static_cast<std::size_t>(ToInt(key))); }
 
     bool IsReady() const override { return true; }
     void SetData(const MasterData&) override {}
     bool ExistGameFieldCondition(EventKey) const override { return false; }
-    std::vector<EventKey> ExperiencedEvent(EventKey key) const override {
-        return rows.at(key).experienced;
+    const std::vector<EventKey>& ExperiencedEvent(EventKey key) const override {
+        return Row(key).experienced;
     }
     GameField GameFieldCondition(EventKey) const override { return GameField(SceneName::Common); }
-    GameDate StartGameDate(EventKey key) const override { return rows.at(key).start; }
-    GameDate EndGameDate(EventKey key) const override { return rows.at(key).end; }
+    GameDate StartGameDate(EventKey key) const override { return Row(key).start; }
+    GameDate EndGameDate(EventKey key) const override { return Row(key).end; }
     GameTime StartGameTime(EventKey) const override { return GameTime(0, 0); }
     GameTime EndGameTime(EventKey) const override { return GameTime::MidNight; }
     std::optional<vt::Weather> Weather(EventKey) const override { return std::nullopt; }
-    CharacterEnum TargetCharacter(EventKey key) const override { return rows.at(key).target; }
+    CharacterEnum TargetCharacter(EventKey key) const override { return Row(key).target; }
     PropKey TargetProp(EventKey) const override { return PropKey::Empty; }
-    std::map<CharacterEnum, RelationshipRank> TargetInterest(EventKey) const override {
-        std::map<CharacterEnum, RelationshipRank> ranks;
-        for (const auto& member : EnumMembers<CharacterEnum>()) {
-            ranks.emplace(member.value, RelationshipRank::Transparent);
-        }
-        return ranks;
+    const CharacterRanks& TargetInterest(EventKey key) const override {
+        return Row(key).interest;
     }
-    std::vector<std::string> EventFlags(EventKey key) const override { return rows.at(key).flags; }
+    const std::vector<std::string>& EventFlags(EventKey key) const override {
+        return Row(key).flags;
+    }
+
+private:
+    const ConditionRow& Row(EventKey key) const {
+        const std::optional<ConditionRow>& row = _rows.at(static_cast<std::size_t>(ToInt(key)));
+        if (!row) {
+            throw std::out_of_range("no condition row");
+        }
+        return *row;
+    }
+
+    std::vector<std::optional<ConditionRow>> _rows;
 };
 
 class ContentTable final : public IEventContentRepository {
@@ -103,9 +123,12 @@ public:
     Direction LastDirection(EventKey) const override { return Direction::Empty; }
     bool IsDarkening(EventKey) const override { return false; }
     EventKey NextEvent(EventKey) const override { return EventKey::EMPTY; }
-    std::vector<CharacterEnum> GetSubCharacters(EventKey) const override {
-        return {CharacterEnum::Ebisu};
+    const std::vector<CharacterEnum>& GetSubCharacters(EventKey) const override {
+        return _subCharacters;
     }
+
+private:
+    std::vector<CharacterEnum> _subCharacters{CharacterEnum::Ebisu};
 };
 
 class Schedule final : public IPositionRepository {
@@ -176,12 +199,12 @@ public:
             if (spread == Spread::MidGame) {
                 row.start = row.end = GameDate(index % GameDate::MonthCount);
             }
-            _conditions->rows.emplace(member.value, std::move(row));
+            _conditions->Add(member.value, std::move(row));
             ++index;
         }
         // The story waits for an event started by talking, so no clock event
         // passes the last filter; the three that may always interrupt are done.
-        _conditions->rows.at(EventKey::B_SOSURU).target = CharacterEnum::Benten;
+        _conditions->Row(EventKey::B_SOSURU).target = CharacterEnum::Benten;
         _story->SetNext(EventKey::B_SOSURU);
         _event->AddToMap(GameDate::Mutsuki, EventKey::V_KAKUSHIGOTO);
         _event->AddToMap(GameDate::Mutsuki, EventKey::V_KAKUSHIGOTO_P01);

@@ -45,6 +45,9 @@ public:
         _isReady = true;
     }
 
+    // Every row, by key.
+    const Map& Rows() const { return _rows; }
+
     // The key's row, or null when the table has none.
     const Row* Find(const Key& key) const {
         const auto found = _rows.find(key);

@@ -28,20 +28,75 @@ EventConditionRepository::EventConditionRepository(
 
 void EventConditionRepository::SetData(const MasterData& data) {
     _table.SetData(data, [this](const std::string& json) { return _dataStore->ExecuteJson(json); });
+    // The new table stands; its parsed part follows it.
+    std::map<EventKey, ParsedRow> parsed;
+    std::vector<const ParsedRow*> index;
+    for (const auto& [key, row] : _table.Rows()) {
+        const ParsedRow& entry = parsed.emplace(key, Parse(key, row)).first->second;
+        if (ToInt(key) >= 0) {
+            const auto number = static_cast<std::size_t>(ToInt(key));
+            if (number >= index.size()) {
+                index.resize(number + 1, nullptr);
+            }
+            index[number] = &entry;
+        }
+    }
+    _parsed = std::move(parsed);  // the nodes, and the pointers to them, stay
+    _index = std::move(index);
+}
+
+const EventConditionRepository::ParsedRow& EventConditionRepository::Missing(EventKey key) const {
+    _table.At(key);  // fails naming the table and the key
+    throw std::out_of_range(fmt::format("No condition row for {}", EnumName(key)));
+}
+
+EventConditionRepository::ParsedRow EventConditionRepository::Parse(EventKey key,
+                                                                    const EventCondition& row) {
+    ParsedRow parsed;
+    parsed.row = &row;
+    parsed.targetCharacter = ToEnumOrDefault<CharacterEnum>(row.target);
+    parsed.targetProp = ToEnumOrDefault<PropKey>(row.target);
+    parsed.experienced.reserve(row.events.size());
+    for (const std::string& text : row.events) {
+        parsed.experienced.push_back(ToEnumOrDefault<EventKey>(text));
+    }
+    // A malformed interest fails the reader each time it is asked, as the
+    // judge expects of a row it cannot use; the rest of the row stays readable.
+    try {
+        std::map<CharacterEnum, RelationshipRank> required;
+        for (const std::string& text : row.interest) {
+            const std::string_view whole(text);
+            const std::size_t colon = whole.find(':');
+            if (colon == std::string_view::npos) {
+                throw std::invalid_argument(fmt::format(
+                    "{}: the interest \"{}\" is not <character>:<rank>", EnumName(key), text));
+            }
+            const std::string_view rest = whole.substr(colon + 1);
+            const auto character = ToEnumOrDefault<CharacterEnum>(whole.substr(0, colon));
+            const auto rank = ToEnumOrDefault<RelationshipRank>(rest.substr(0, rest.find(':')));
+            if (!required.emplace(character, rank).second) {
+                throw std::invalid_argument(fmt::format("{}: the interest names {} twice",
+                                                        EnumName(key), EnumName(character)));
+            }
+        }
+        for (auto& [character, rank] : parsed.interest) {
+            const auto found = required.find(character);
+            if (found != required.end()) {
+                rank = found->second;
+            }
+        }
+    } catch (const std::invalid_argument& error) {
+        parsed.interestError = error.what();
+    }
+    return parsed;
 }
 
 bool EventConditionRepository::ExistGameFieldCondition(EventKey key) const {
     return Row(key).enter;
 }
 
-std::vector<EventKey> EventConditionRepository::ExperiencedEvent(EventKey key) const {
-    const EventCondition& row = Row(key);
-    std::vector<EventKey> events;
-    events.reserve(row.events.size());
-    for (const std::string& text : row.events) {
-        events.push_back(ToEnumOrDefault<EventKey>(text));
-    }
-    return events;
+const std::vector<EventKey>& EventConditionRepository::ExperiencedEvent(EventKey key) const {
+    return Parsed(key).experienced;
 }
 
 GameField EventConditionRepository::GameFieldCondition(EventKey key) const {
@@ -76,7 +131,7 @@ std::optional<vt::Weather> EventConditionRepository::Weather(EventKey key) const
 
 CharacterEnum EventConditionRepository::TargetCharacter(EventKey key) const {
     try {
-        return ToEnumOrDefault<CharacterEnum>(Row(key).target);
+        return Parsed(key).targetCharacter;
     } catch (const std::exception& error) {
         log::Error("{}:{}", EnumName(key), error.what());
         throw;
@@ -84,38 +139,18 @@ CharacterEnum EventConditionRepository::TargetCharacter(EventKey key) const {
 }
 
 PropKey EventConditionRepository::TargetProp(EventKey key) const {
-    return ToEnumOrDefault<PropKey>(Row(key).target);
+    return Parsed(key).targetProp;
 }
 
-std::map<CharacterEnum, RelationshipRank> EventConditionRepository::TargetInterest(
-    EventKey key) const {
-    const EventCondition& row = Row(key);
-    std::map<CharacterEnum, RelationshipRank> required;
-    for (const std::string& text : row.interest) {
-        const std::string_view whole(text);
-        const std::size_t colon = whole.find(':');
-        if (colon == std::string_view::npos) {
-            throw std::invalid_argument(fmt::format(
-                "{}: the interest \"{}\" is not <character>:<rank>", EnumName(key), text));
-        }
-        const std::string_view rest = whole.substr(colon + 1);
-        const auto character = ToEnumOrDefault<CharacterEnum>(whole.substr(0, colon));
-        const auto rank = ToEnumOrDefault<RelationshipRank>(rest.substr(0, rest.find(':')));
-        if (!required.emplace(character, rank).second) {
-            throw std::invalid_argument(
-                fmt::format("{}: the interest names {} twice", EnumName(key), EnumName(character)));
-        }
+const CharacterRanks& EventConditionRepository::TargetInterest(EventKey key) const {
+    const ParsedRow& parsed = Parsed(key);
+    if (!parsed.interestError.empty()) {
+        throw std::invalid_argument(parsed.interestError);
     }
-    std::map<CharacterEnum, RelationshipRank> ranks;
-    for (const auto& member : EnumMembers<CharacterEnum>()) {
-        const auto found = required.find(member.value);
-        ranks.emplace(member.value,
-                      found == required.end() ? RelationshipRank::Transparent : found->second);
-    }
-    return ranks;
+    return parsed.interest;
 }
 
-std::vector<std::string> EventConditionRepository::EventFlags(EventKey key) const {
+const std::vector<std::string>& EventConditionRepository::EventFlags(EventKey key) const {
     return Row(key).eventFlag;
 }
 

@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "data/repositories/DesignerTable.hpp"
+#include "domain/EnumTraits.hpp"
 #include "domain/EventCondition.hpp"
+#include "domain/PropKey.hpp"
 #include "usecases/ports/repositories/IEventConditionRepository.hpp"
 
 namespace vt {
@@ -39,7 +41,7 @@ public:
 
     bool ExistGameFieldCondition(EventKey key) const override;
     // The row's `events` texts in order; `EMPTY` for a text that names no event.
-    std::vector<EventKey> ExperiencedEvent(EventKey key) const override;
+    const std::vector<EventKey>& ExperiencedEvent(EventKey key) const override;
     GameField GameFieldCondition(EventKey key) const override;
     // `startMonth` - 1 and `endMonth` - 1, wrapped into the year.
     GameDate StartGameDate(EventKey key) const override;
@@ -57,14 +59,39 @@ public:
     // unknown character reads as `Player`, an unknown rank as `Black`, further
     // ":" parts are ignored). A text without ':' or a character named twice
     // fails (invalid argument).
-    std::map<CharacterEnum, RelationshipRank> TargetInterest(EventKey key) const override;
-    std::vector<std::string> EventFlags(EventKey key) const override;
+    const CharacterRanks& TargetInterest(EventKey key) const override;
+    const std::vector<std::string>& EventFlags(EventKey key) const override;
 
 private:
-    const EventCondition& Row(EventKey key) const { return _table.At(key); }
+    // A row with what the judge reads of it on every tick parsed once per
+    // table: the target, the events required and the ranks, or why the ranks
+    // cannot be read.
+    struct ParsedRow {
+        const EventCondition* row = nullptr;
+        CharacterEnum targetCharacter = CharacterEnum::Player;
+        PropKey targetProp = PropKey::Empty;
+        std::vector<EventKey> experienced;
+        CharacterRanks interest = NoRequiredRanks();
+        std::string interestError;
+    };
+    static ParsedRow Parse(EventKey key, const EventCondition& row);
+    const EventCondition& Row(EventKey key) const { return *Parsed(key).row; }
+    // Fails (out of range) naming the table and the key for a key without a row.
+    const ParsedRow& Parsed(EventKey key) const {
+        const auto number = static_cast<std::size_t>(ToInt(key));
+        if (ToInt(key) >= 0 && number < _index.size() && _index[number] != nullptr) {
+            return *_index[number];
+        }
+        return Missing(key);
+    }
+    [[noreturn]] const ParsedRow& Missing(EventKey key) const;
 
     std::shared_ptr<IEventConditionDataStore> _dataStore;
     DesignerTable<std::map<EventKey, EventCondition>> _table{DataKey};
+    std::map<EventKey, ParsedRow> _parsed;
+    // The parsed rows by key number: every reader runs for every event on
+    // every tick of the clock.
+    std::vector<const ParsedRow*> _index;
 };
 
 }  // namespace vt

@@ -57,7 +57,8 @@ EventKey EventContentRepository::NextEvent(EventKey key) const {
     return row == nullptr ? EventKey::EMPTY : ToEnumOrDefault<EventKey>(row->next);
 }
 
-std::vector<CharacterEnum> EventContentRepository::GetSubCharacters(EventKey eventKey) const {
+const std::vector<CharacterEnum>& EventContentRepository::GetSubCharacters(
+    EventKey eventKey) const {
     return Row(eventKey).subs;
 }
 

@@ -47,7 +47,7 @@ public:
     bool IsDarkening(EventKey key) const override;
     // `next` as an event; `EMPTY` when it is absent or names none.
     EventKey NextEvent(EventKey key) const override;
-    std::vector<CharacterEnum> GetSubCharacters(EventKey eventKey) const override;
+    const std::vector<CharacterEnum>& GetSubCharacters(EventKey eventKey) const override;
 
 private:
     const EventContent& Row(EventKey key) const { return _table.At(key); }

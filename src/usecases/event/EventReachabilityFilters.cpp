@@ -48,7 +48,12 @@ constexpr std::size_t EventsPerCharacterPerDay = 2;
 // or a "#STAY" is also looked up as a parameter name first. A text that matches
 // no test passes.
 constexpr std::string_view StayFlag = "#STAY";
-constexpr std::string_view ComparisonOperators[] = {"<", ">", "<=", ">=", "==", "!="};
+
+// The characters are numbered from 0 (the player) without gaps.
+constexpr bool IsCharacterMember(CharacterEnum character) {
+    return ToInt(character) >= 0 &&
+           static_cast<std::size_t>(ToInt(character)) < EnumMembers<CharacterEnum>().size();
+}
 
 bool IsWordCharacter(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -76,9 +81,20 @@ std::optional<EventKey> NegatedEventKey(std::string_view flag) {
     return ParseEnum<EventKey>(name);
 }
 
+// Any of "<", ">", "<=", ">=", "==" or "!=" ("<=" and ">=" contain "<" and
+// ">"), in one walk over the text: this runs for every flag of every event on
+// every tick.
 bool HasComparison(std::string_view flag) {
-    return std::any_of(std::begin(ComparisonOperators), std::end(ComparisonOperators),
-                       [flag](std::string_view op) { return flag.find(op) != flag.npos; });
+    for (std::size_t index = 0; index < flag.size(); ++index) {
+        const char c = flag[index];
+        if (c == '<' || c == '>') {
+            return true;
+        }
+        if ((c == '=' || c == '!') && index + 1 < flag.size() && flag[index + 1] == '=') {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -120,6 +136,41 @@ EventReachabilityFilters::EventReachabilityFilters(
                 fmt::format("Two position entities for {}", EnumName(entity->CharacterType())));
         }
     }
+}
+
+void EventReachabilityFilters::BeginPass() const {
+    ++_passDepth;
+    _snapshot.emplace(TakeSnapshot());
+}
+
+void EventReachabilityFilters::EndPass() const {
+    if (_passDepth == 0) {
+        return;
+    }
+    if (--_passDepth == 0) {
+        _snapshot.reset();
+    } else {
+        // The nested pass ran inside the outer one's ignition; the world the
+        // outer pass goes on with is today's.
+        _snapshot.emplace(TakeSnapshot());
+    }
+}
+
+void EventReachabilityFilters::Retake() const {
+    if (_passDepth > 0) {
+        _snapshot.emplace(TakeSnapshot());
+    }
+}
+
+void EventReachabilityFilters::EndAllPasses() const {
+    _passDepth = 0;
+    _snapshot.reset();
+}
+
+JudgingSnapshot EventReachabilityFilters::TakeSnapshot() const {
+    return JudgingSnapshot(_characterPositions, *_eventEntity, *_relationshipEntity,
+                           *_sceneEntity, *_storyEntity, *_timeEntity, *_weatherEntity,
+                           *_positionRepository, *_loadedScenes);
 }
 
 std::optional<ReachabilityFilter> EventReachabilityFilters::FirstFailingFilter(EventKey key) const {
@@ -174,17 +225,21 @@ bool EventReachabilityFilters::Passes(ReachabilityFilter filter, EventKey key) c
 }
 
 bool EventReachabilityFilters::IsPlayInRoom() const {
-    return _loadedScenes->Count() > PermanentSceneCount;
+    const std::int32_t count = _snapshot ? _snapshot->SceneCount() : _loadedScenes->Count();
+    return count > PermanentSceneCount;
 }
 
 bool EventReachabilityFilters::IsNotInEvent() const {
-    return _sceneEntity->BaseScene() != SceneName::Event;
+    const SceneName base = _snapshot ? _snapshot->BaseScene() : _sceneEntity->BaseScene();
+    return base != SceneName::Event;
 }
 
 bool EventReachabilityFilters::IsInMonthWindow(EventKey key) const {
     // Month indexes, both bounds inclusive and without wrapping: a window from
     // Shiwasu to Mutsuki never opens.
-    const std::int32_t today = _timeEntity->DateReactiveProperty().Value().MonthValue();
+    const std::int32_t today =
+        (_snapshot ? _snapshot->Today() : _timeEntity->DateReactiveProperty().Value())
+            .MonthValue();
     return today >= _eventConditionRepository->StartGameDate(key).MonthValue() &&
            today <= _eventConditionRepository->EndGameDate(key).MonthValue();
 }
@@ -192,7 +247,8 @@ bool EventReachabilityFilters::IsInMonthWindow(EventKey key) const {
 bool EventReachabilityFilters::IsInTimeWindow(EventKey key) const {
     // Minutes of the day, both bounds inclusive and without wrapping past
     // midnight.
-    const std::int32_t now = GameTime::GetMinutes(_timeEntity->TimeReactiveProperty().Value());
+    const std::int32_t now = GameTime::GetMinutes(
+        _snapshot ? _snapshot->Now() : _timeEntity->TimeReactiveProperty().Value());
     return now >= GameTime::GetMinutes(_eventConditionRepository->StartGameTime(key)) &&
            now <= GameTime::GetMinutes(_eventConditionRepository->EndGameTime(key));
 }
@@ -206,12 +262,15 @@ bool EventReachabilityFilters::IsNobodyHeldInScenario(EventKey key) const {
     if (IsHeldInScenario(EventKeyExtend::GetCharacter(key))) {
         return false;
     }
-    const std::vector<CharacterEnum> others = _eventContentRepository->GetSubCharacters(key);
+    const std::vector<CharacterEnum>& others = _eventContentRepository->GetSubCharacters(key);
     return std::none_of(others.begin(), others.end(),
                         [this](CharacterEnum character) { return IsHeldInScenario(character); });
 }
 
 bool EventReachabilityFilters::IsHeldInScenario(CharacterEnum character) const {
+    if (_snapshot) {
+        return _snapshot->IsHeldInScenario(character);
+    }
     const auto found = _characterPositions.find(character);
     if (found == _characterPositions.end()) {
         return false;  // the player, or nobody the rules place
@@ -233,30 +292,31 @@ bool EventReachabilityFilters::IsTargetInEventRoom(EventKey key) const {
 }
 
 bool EventReachabilityFilters::ArePrerequisitesDone(EventKey key) const {
-    const std::vector<EventKey> required = _eventConditionRepository->ExperiencedEvent(key);
+    const std::vector<EventKey>& required = _eventConditionRepository->ExperiencedEvent(key);
     return std::all_of(required.begin(), required.end(),
                        [this](EventKey done) { return IsExecuted(done); });
 }
 
 bool EventReachabilityFilters::IsWeatherMet(EventKey key) const {
     const std::optional<vt::Weather> required = _eventConditionRepository->Weather(key);
-    return !required || _weatherEntity->TodayWeather() == *required;
+    return !required ||
+           (_snapshot ? _snapshot->TodayWeather() : _weatherEntity->TodayWeather()) == *required;
 }
 
 bool EventReachabilityFilters::IsRelationshipMet(EventKey key) const {
-    const std::map<CharacterEnum, RelationshipRank> ranks =
-        _eventConditionRepository->TargetInterest(key);
-    for (const auto& member : EnumMembers<CharacterEnum>()) {
-        if (member.value == CharacterEnum::Player) {
+    // In member order; entries that are no member are left out.
+    for (const auto& [character, rank] : _eventConditionRepository->TargetInterest(key)) {
+        if (character == CharacterEnum::Player || !IsCharacterMember(character)) {
             continue;
         }
         // A character the row does not name has no requirement, and every
         // interest reaches the lowest rank.
-        const auto found = ranks.find(member.value);
-        if (found == ranks.end() || found->second == RelationshipRank::Transparent) {
+        if (rank == RelationshipRank::Transparent) {
             continue;
         }
-        if (!_relationshipEntity->IsOverRank(member.value, found->second)) {
+        const bool reached = _snapshot ? _snapshot->IsOverRank(character, rank)
+                                       : _relationshipEntity->IsOverRank(character, rank);
+        if (!reached) {
             return false;
         }
     }
@@ -279,12 +339,17 @@ bool EventReachabilityFilters::IsWithinTodaysLimit(EventKey key) const {
         return true;
     }
     // An event the story expects next goes first, and blocks every other one.
-    const EventKey next = _storyEntity->NextEvent();
+    const EventKey next = _snapshot ? _snapshot->NextEvent() : _storyEntity->NextEvent();
     if (next == key) {
         return true;
     }
     if (next != EventKey::EMPTY) {
         return false;
+    }
+    if (_snapshot) {
+        return static_cast<std::size_t>(
+                   _snapshot->CountedToday(EventKeyExtend::GetCharacter(key))) <
+               EventsPerCharacterPerDay;
     }
     const EventEntity::EventMapType& eventMap = _eventEntity->EventMap();
     const auto today = eventMap.find(_timeEntity->DateReactiveProperty().Value());
@@ -302,10 +367,14 @@ bool EventReachabilityFilters::IsWithinTodaysLimit(EventKey key) const {
 
 bool EventReachabilityFilters::IsInEventRoom(EventKey key) const {
     const SceneName room = _eventConditionRepository->GameFieldCondition(key).SceneName();
-    return room == SceneName::Common || room == _sceneEntity->FieldScene();
+    return room == SceneName::Common ||
+           room == (_snapshot ? _snapshot->FieldScene() : _sceneEntity->FieldScene());
 }
 
 bool EventReachabilityFilters::IsExecuted(EventKey key) const {
+    if (_snapshot) {
+        return _snapshot->IsExecuted(key);
+    }
     for (const auto& [date, done] : _eventEntity->EventMap()) {
         if (std::find(done.begin(), done.end(), key) != done.end()) {
             return true;
@@ -315,7 +384,7 @@ bool EventReachabilityFilters::IsExecuted(EventKey key) const {
 }
 
 bool EventReachabilityFilters::IsEventFlagged(EventKey key) const {
-    const std::vector<std::string> flags = _eventConditionRepository->EventFlags(key);
+    const std::vector<std::string>& flags = _eventConditionRepository->EventFlags(key);
     return std::all_of(flags.begin(), flags.end(),
                        [this, key](const std::string& flag) { return IsFlagPassing(key, flag); });
 }
@@ -348,6 +417,9 @@ bool EventReachabilityFilters::IsFlagPassing(EventKey key, const std::string& fl
 }
 
 SceneName EventReachabilityFilters::GetSceneOfCharacter(CharacterEnum character) const {
+    if (_snapshot) {
+        return _snapshot->SceneOf(character);
+    }
     const auto found = _characterPositions.find(character);
     if (found == _characterPositions.end()) {
         throw std::out_of_range(fmt::format(
@@ -365,7 +437,7 @@ SceneName EventReachabilityFilters::GetSceneOfCharacter(CharacterEnum character)
 
 std::vector<CharacterEnum> EventReachabilityFilters::GetEventCharacters(EventKey eventKey) const {
     std::vector<CharacterEnum> characters{EventKeyExtend::GetCharacter(eventKey)};
-    const std::vector<CharacterEnum> others = _eventContentRepository->GetSubCharacters(eventKey);
+    const std::vector<CharacterEnum>& others = _eventContentRepository->GetSubCharacters(eventKey);
     characters.insert(characters.end(), others.begin(), others.end());
     return characters;
 }

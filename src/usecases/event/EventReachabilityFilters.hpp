@@ -8,6 +8,9 @@
 //
 // Stateless: every test reads the entities and the designer tables at the
 // moment it runs, so a trigger can pass at one minute and fail at the next.
+// Within a judging pass (`BeginPass` to `EndPass`, or a `PassScope`), what
+// every event reads of the world is taken once, at the start of the pass and
+// again after `Retake`, rather than once per event; the answers are the same.
 // A test throws what the tables and the scenario bridge throw (a condition row
 // that is missing, a flag the scenario engine cannot evaluate, a "#STAY" flag on
 // an event of no character); the judge catches that per event key. Main thread
@@ -23,6 +26,7 @@
 #include "domain/EnumTraits.hpp"
 #include "domain/Enumerations.hpp"
 #include "domain/EventKey.hpp"
+#include "usecases/event/JudgingSnapshot.hpp"
 
 namespace vt {
 
@@ -107,7 +111,32 @@ public:
 
     const CharacterPositions& CharacterPositionEntities() const { return _characterPositions; }
 
+    // A judging pass: every event judged by one trigger, or one refresh. Passes
+    // nest; the world is taken again at every begin and at the end of a nested
+    // pass. The caller must end every pass it begins, before the world changes
+    // outside it.
+    void BeginPass() const;
+    void EndPass() const;
+    // The world changed inside the pass (an ignition): take it again.
+    void Retake() const;
+    // Ends every pass (the judge is disposed in the middle of one).
+    void EndAllPasses() const;
+    // A pass for the scope of the object.
+    class [[nodiscard]] PassScope {
+    public:
+        explicit PassScope(const EventReachabilityFilters& filters) : _filters(filters) {
+            _filters.BeginPass();
+        }
+        ~PassScope() { _filters.EndPass(); }
+        PassScope(const PassScope&) = delete;
+        PassScope& operator=(const PassScope&) = delete;
+
+    private:
+        const EventReachabilityFilters& _filters;
+    };
+
 private:
+    JudgingSnapshot TakeSnapshot() const;
     bool IsPlayInRoom() const;
     bool IsNotInEvent() const;
     bool IsInMonthWindow(EventKey key) const;
@@ -134,6 +163,9 @@ private:
     std::shared_ptr<const IEventContentRepository> _eventContentRepository;
     std::shared_ptr<const IPositionRepository> _positionRepository;
     std::shared_ptr<const ILoadedScenes> _loadedScenes;
+    // The world of the open pass; none outside a pass.
+    mutable std::optional<JudgingSnapshot> _snapshot;
+    mutable std::int32_t _passDepth = 0;
 };
 
 }  // namespace vt

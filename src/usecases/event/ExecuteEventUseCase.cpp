@@ -253,8 +253,9 @@ tasks::Task<> ExecuteEventUseCase::ExecuteAsync(EventKey key, bool fromEventList
         throw;
     }
 
-    const SceneName previousField = _sceneEntity->FieldScene();
-    const SceneName previousBase = _sceneEntity->BaseScene();
+    const StageBefore before{_sceneEntity->FieldScene(), _sceneEntity->BaseScene(),
+                             _playerPositionEntity->Position(), _playerPositionEntity->Direction(),
+                             _storyEntity->NextEvent(), _saveDataEntity->EventSaveData.EventKey};
     _isStartingEvent = true;
     bool transitBegun = false;
     bool screenDark = false;
@@ -289,8 +290,7 @@ tasks::Task<> ExecuteEventUseCase::ExecuteAsync(EventKey key, bool fromEventList
         failure = std::current_exception();
     }
     if (failure) {
-        co_await RecoverFailedStartAsync(fromEventList, transitBegun, screenDark, previousField,
-                                         previousBase);
+        co_await RecoverFailedStartAsync(fromEventList, transitBegun, screenDark, before);
         std::rethrow_exception(failure);
     }
 
@@ -323,21 +323,37 @@ tasks::Task<> ExecuteEventUseCase::ExecuteAsync(EventKey key, bool fromEventList
 }
 
 tasks::Task<> ExecuteEventUseCase::RecoverFailedStartAsync(bool fromEventList, bool transitBegun,
-                                                           bool screenDark, SceneName previousField,
-                                                           SceneName previousBase) {
+                                                           bool screenDark, StageBefore before) {
     const auto self = shared_from_this();
     _isStartingEvent = false;
     _eventEntity->FinishEvent();
     _hpEntity->SetEvent(HpEntity::HpEvent::End);
+    _sceneEntity->ChangeFieldScene(before.field);
+    _sceneEntity->ChangeBaseScene(before.baseScene);
     if (transitBegun) {
-        // The scenes were being replaced: what stands is unknown, so play stays
-        // paused; the flags above let the next start (or a load) through.
-        log::Warning("An event failed while its scenes were loading; play stays paused");
-        co_return;
+        // The scenes were being replaced: what stands is unknown, so the stage
+        // the player left is loaded again, behind the dark screen. A replay
+        // goes back to the bare title.
+        log::Warning("An event failed after its scenes began to change; the {} is restored",
+                     fromEventList ? "title" : "room the player was in");
+        try {
+            if (!screenDark) {
+                co_await _sceneTransitionPresenter->TransitionAsync(Fade::In);
+                screenDark = true;
+            }
+            if (fromEventList) {
+                co_await _transitEntity->RemoveFieldsAsync();
+            } else {
+                co_await _transitEntity->TransitModeAsync(before.field, before.baseScene);
+                _playerPositionEntity->SetPosition(before.coordinate, before.direction);
+            }
+        } catch (const std::exception& error) {
+            log::Warning("Restoring the stage after a failed event start failed: {}",
+                         error.what());
+        }
+        _storyEntity->SetNext(before.nextEvent);
+        _saveDataEntity->EventSaveData.EventKey = before.eventSaveKey;
     }
-    // The daily scene is still there: undo the start and let play go on.
-    _sceneEntity->ChangeFieldScene(previousField);
-    _sceneEntity->ChangeBaseScene(previousBase);
     if (screenDark) {
         try {
             co_await _sceneTransitionPresenter->TransitionAsync(Fade::Out);

@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "di/Lifecycle.hpp"
+#include "domain/Coordinate.hpp"
+#include "domain/Direction.hpp"
 #include "domain/Enumerations.hpp"
 #include "domain/EventKey.hpp"
 #include "rx/CompositeDisposable.hpp"
@@ -134,6 +136,16 @@ public:
 
 private:
     struct EventStart;
+    // What a start changes before the event runs, so that a failed start can
+    // put it back.
+    struct StageBefore {
+        SceneName field;
+        SceneName baseScene;
+        Coordinate coordinate;
+        vt::Direction direction;
+        EventKey nextEvent;
+        EventKey eventSaveKey;
+    };
     class PostEventScope;
 
     tasks::Task<> InitializeAsync();
@@ -144,7 +156,7 @@ private:
                             std::string what);
     tasks::Task<> NewGameAsync();
     tasks::Task<> RecoverFailedStartAsync(bool fromEventList, bool transitBegun, bool screenDark,
-                                          SceneName previousField, SceneName previousBase);
+                                          StageBefore before);
     tasks::Task<> PostExecuteStepsAsync(EventKey key, bool fromEventList);
     tasks::Task<> RecoverFailedEndAsync(EventKey key, bool fromEventList);
     bool DrawsReplayAd();

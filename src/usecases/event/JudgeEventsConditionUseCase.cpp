@@ -1,8 +1,14 @@
 #include "usecases/event/JudgeEventsConditionUseCase.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "domain/GameTime.hpp"
 #include "domain/PropKey.hpp"
@@ -29,6 +35,10 @@
 namespace vt {
 
 namespace {
+
+// A table still missing after this long is worth a warning: without it no
+// event can start, and nothing else would say so.
+constexpr tasks::Duration TablesWarningDelay = std::chrono::seconds(5);
 
 std::string ReasonOf(const std::exception_ptr& error) {
     try {
@@ -103,27 +113,28 @@ void JudgeEventsConditionUseCase::Dispose() {
     // A set-up still waiting for the tables resumes here and ends.
     _setUpCancellation.Cancel();
     _disposables.Dispose();
+    // Disposed inside one of its own triggers: the pass ends with it.
+    _filters->EndAllPasses();
 }
 
 tasks::Task<> JudgeEventsConditionUseCase::SetUpAsync(
     std::shared_ptr<JudgeEventsConditionUseCase> self, tasks::CancellationToken token) {
-    // The tests are named, not written inside the co_await: g++ 12 destroys a
-    // lambda temporary of a co_await expression twice, which would release the
-    // captured table twice.
-    const auto contentReady = [content = self->_eventContentRepository] {
-        return content->IsReady();
-    };
-    const auto conditionReady = [conditions = self->_eventConditionRepository] {
-        return conditions->IsReady();
-    };
-    // The schedule says where a target character stands.
-    const auto scheduleReady = [positions = self->_positionRepository] {
-        return positions->IsReady();
+    // The test is named, not written inside the co_await: g++ 12 destroys a
+    // lambda temporary of a co_await expression twice. It holds plain pointers;
+    // the flow keeps the use case, and with it the tables, alive.
+    auto tablesReady = [self = self.get(), start = self->_scheduler.UnscaledTime(),
+                              warned = false]() mutable {
+        const bool ready = self->AreTablesReady();
+        if (!ready && !warned &&
+            self->_scheduler.UnscaledTime() - start >= TablesWarningDelay) {
+            warned = true;
+            log::Warning("No event can start yet: waiting for the {} table(s)",
+                         self->TablesNotReady());
+        }
+        return ready;
     };
     try {
-        co_await tasks::WaitUntil(self->_scheduler, contentReady, token);
-        co_await tasks::WaitUntil(self->_scheduler, conditionReady, token);
-        co_await tasks::WaitUntil(self->_scheduler, scheduleReady, token);
+        co_await tasks::WaitUntil(self->_scheduler, tablesReady, token);
     } catch (const tasks::OperationCanceledException&) {
         co_return;  // disposed while waiting
     }
@@ -131,10 +142,34 @@ tasks::Task<> JudgeEventsConditionUseCase::SetUpAsync(
         co_return;
     }
     self->BuildJudgingOrder();
+    // Each trigger judges its events in one pass: what they all read of the
+    // world is taken once, before the first of them, and dropped after the last.
+    self->SubscribePasses(&EventReachabilityFilters::BeginPass);
     for (const EventKey key : self->_judgingKeys) {
         self->SetObserver(key);
     }
+    self->SubscribePasses(&EventReachabilityFilters::EndPass);
     self->SubscribeRefresh();
+}
+
+bool JudgeEventsConditionUseCase::AreTablesReady() const {
+    // The schedule too: it says where a target character stands.
+    return _eventContentRepository->IsReady() && _eventConditionRepository->IsReady() &&
+           _positionRepository->IsReady();
+}
+
+std::string JudgeEventsConditionUseCase::TablesNotReady() const {
+    std::vector<std::string_view> missing;
+    if (!_eventContentRepository->IsReady()) {
+        missing.emplace_back("event content");
+    }
+    if (!_eventConditionRepository->IsReady()) {
+        missing.emplace_back("event condition");
+    }
+    if (!_positionRepository->IsReady()) {
+        missing.emplace_back("character schedule");
+    }
+    return fmt::format("{}", fmt::join(missing, ", "));
 }
 
 void JudgeEventsConditionUseCase::BuildJudgingOrder() {
@@ -153,11 +188,20 @@ void JudgeEventsConditionUseCase::BuildJudgingOrder() {
     _judgingOrder = std::move(order);
 }
 
+void JudgeEventsConditionUseCase::SubscribePasses(void (EventReachabilityFilters::*step)() const) {
+    const auto run = [filters = _filters, step] { ((*filters).*step)(); };
+    _timeEntity->TimeReactiveProperty().AsObservable().Skip(1).Subscribe(run).AddTo(_disposables);
+    _chatEntity->ChatObservable().Subscribe(run).AddTo(_disposables);
+    _chatEntity->InspectPropObservable().Subscribe(run).AddTo(_disposables);
+    _playerPositionEntity->GameFieldObservableForJudge().Subscribe(run).AddTo(_disposables);
+}
+
 void JudgeEventsConditionUseCase::SubscribeRefresh() {
     // The whole order is walked inside the request, so the reachable set is
     // complete when `EventEntity::RefreshReachable` returns.
     _eventEntity->RefreshReachableObservable()
         .Subscribe([filters = _filters, eventEntity = _eventEntity, keys = _judgingKeys] {
+            const EventReachabilityFilters::PassScope pass(*filters);
             for (const EventKey key : keys) {
                 RefreshReachable(*filters, *eventEntity, key);
             }
@@ -255,7 +299,7 @@ void JudgeEventsConditionUseCase::SetObserver(EventKey key) {
 template <typename T>
 void JudgeEventsConditionUseCase::Watch(rx::Observable<T> trigger, EventKey key) {
     EventConditionsWhere(std::move(trigger), key)
-        .Subscribe([storyEntity = _storyEntity, key] {
+        .Subscribe([storyEntity = _storyEntity, filters = _filters, key] {
             // The runner starts the event inside this call. A failure there is
             // its own; it must not take the trigger from the rules after us.
             try {
@@ -264,6 +308,9 @@ void JudgeEventsConditionUseCase::Watch(rx::Observable<T> trigger, EventKey key)
                 log::Error("Event {} failed to start: {}", EnumName(key),
                            ReasonOf(std::current_exception()));
             }
+            // The start has changed the world (the base scene, at least); the
+            // events after this one are judged on what stands now.
+            filters->Retake();
         })
         .AddTo(_disposables);
 }

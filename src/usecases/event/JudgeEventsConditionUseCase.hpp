@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -151,7 +152,12 @@ private:
                                     tasks::CancellationToken token);
     static void RefreshReachable(const EventReachabilityFilters& filters, EventEntity& eventEntity,
                                  EventKey key);
+    bool AreTablesReady() const;
+    // The tables not ready yet, by name, for the log.
+    std::string TablesNotReady() const;
     void BuildJudgingOrder();
+    // Subscribes `step` (the start or the end of a pass) to every trigger stream.
+    void SubscribePasses(void (EventReachabilityFilters::*step)() const);
     void SubscribeRefresh();
     // What starts an event, first match wins: talking to its target character,
     // inspecting its prop, the clock, or entering a room.

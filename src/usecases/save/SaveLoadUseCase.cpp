@@ -142,16 +142,30 @@ tasks::Task<> SaveLoadUseCase::StartAsync(std::shared_ptr<SaveLoadUseCase> self)
     self->_userDataRepository->DataObservable()
         .Subscribe([weak](const SlotTable& data) {
             if (const auto owner = weak.lock()) {
+                owner->_slotsArrived = true;
                 ShowSlotsAsync(owner, data).Forget();
             }
         })
         .AddTo(self->_disposable);
 
+    bool fetchFailed = false;
     try {
         co_await self->_userDataRepository->FetchDataAsync();
     } catch (const std::exception& error) {
-        // Saving and loading stay possible for what the session produces.
         log::Error("Fetching the save slots failed: {}", error.what());
+        fetchFailed = true;
+    }
+    // Without a slot table the load repository would never be ready and every
+    // save would wait for ever behind its dialog. Empty slots stand in: the
+    // files on the device stay as they are, and what this session saves can be
+    // saved and loaded.
+    if (fetchFailed && !self->_slotsArrived) {
+        log::Warning("The save slots could not be fetched; the slots start empty for this run");
+        SlotTable fresh;
+        for (std::int32_t slot = 0; slot < SlotCount; ++slot) {
+            fresh.emplace(slot, SlotRecords());
+        }
+        ShowSlotsAsync(self, std::move(fresh)).Forget();
     }
 
     self->_saveController->PopUpConfirmObservable()
@@ -253,22 +267,20 @@ tasks::Task<> SaveLoadUseCase::SaveAsync(std::int32_t slot, SceneName baseScene)
     const ScenarioParamBytes bytes = _scenarioDataController->GetScenarioParam();
     co_await _scenarioParamRepository->LocalSaveAsync(slot, bytes);
 
-    // The record and the event stage are taken together, so a wait below can
-    // never pair a record with a stage from a later moment.
     const SaveData saveData = CreateSaveData(baseScene);
-    const EventSaveData liveEventData = baseScene == SceneName::Event
-                                            ? EventSaveData::Copy(_saveDataEntity->EventSaveData)
-                                            : EventSaveData();
     _saveSlotPresenter->SetDataSlot(saveData, slot);
 
     co_await tasks::WaitUntil(
         _scheduler, [repository = _loadRepository.get()] { return repository->IsReady(); });
     _loadRepository->SetDataSlot(slot, saveData);
 
-    // A save in free play writes the empty snapshot, replacing an in-event one
-    // the slot held: loading it takes the free-play path.
+    // The event stage is taken here, in the same moment as the scenario
+    // engine's own save of the running scenario and the slot's caption: a stage
+    // copied before the wait above could pair an older stage with a newer
+    // scenario save. A save in free play writes the empty snapshot, replacing
+    // an in-event one the slot held: loading it takes the free-play path.
     const EventSaveData eventSaveData =
-        baseScene == SceneName::Event ? CreateSaveEventData(slot, liveEventData) : EventSaveData();
+        baseScene == SceneName::Event ? CreateSaveEventData(slot) : EventSaveData();
     co_await _saveRepository->LocalSaveDataAsync(slot, saveData, eventSaveData);
 
     // The device copy is complete; play goes on while the cloud copy is sent.
@@ -296,10 +308,7 @@ SaveData SaveLoadUseCase::CreateSaveData(SceneName baseScene) const {
 }
 
 EventSaveData SaveLoadUseCase::CreateSaveEventData(std::int32_t slot) {
-    return CreateSaveEventData(slot, _saveDataEntity->EventSaveData);
-}
-
-EventSaveData SaveLoadUseCase::CreateSaveEventData(std::int32_t slot, const EventSaveData& live) {
+    const EventSaveData& live = _saveDataEntity->EventSaveData;
     EventSaveData copy(live.EventKey, live.CharacterScenes, live.CharacterPositions,
                        live.CharacterDirections, live.Animations, live.ImageEffects,
                        live.EffectIntensities, live.EffectOptions, live.IsFaded,

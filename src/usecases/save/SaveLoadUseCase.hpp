@@ -145,8 +145,6 @@ private:
                                       SceneName baseScene);
     static tasks::Task<> RunLoadAsync(std::shared_ptr<SaveLoadUseCase> self, std::int32_t slot);
 
-    EventSaveData CreateSaveEventData(std::int32_t slot, const EventSaveData& live);
-
     // The world state both load paths share.
     void SetLoadedData(const LoadedSlot& slot);
     tasks::Task<> LoadDailyAsync(const LoadedSlot& slot, LoadProgress& progress);
@@ -184,6 +182,8 @@ private:
     InitialPositionData _initialPositionData;
     std::shared_ptr<ILocalClock> _localClock;
     tasks::FrameScheduler& _scheduler;
+    // Whether the start-up fetch has handed over a slot table.
+    bool _slotsArrived = false;
     rx::CompositeDisposable _disposable;
 };
 

@@ -86,15 +86,14 @@ TEST_F(EventConditionRepositoryTest, ATargetLookupWithoutARowIsLoggedAsAnErrorAn
 TEST_F(EventConditionRepositoryTest, InterestNamesEveryCharacterWithItsRequiredRank) {
     const auto ranks = _repository.TargetInterest(EventKey::D_CHUSAN);
     // Unknown characters read as Player, unknown ranks as Black; extra parts are ignored.
-    const std::map<CharacterEnum, RelationshipRank> expected{
-        {CharacterEnum::Player, RelationshipRank::Blue},
-        {CharacterEnum::Daikoku, RelationshipRank::Green},
-        {CharacterEnum::Ebisu, RelationshipRank::Red},
-        {CharacterEnum::Benten, RelationshipRank::Black},
-        {CharacterEnum::Vishamon, RelationshipRank::Transparent},
-        {CharacterEnum::Hotei, RelationshipRank::Transparent},
-        {CharacterEnum::Fukurokuju, RelationshipRank::Transparent},
-        {CharacterEnum::Jurojin, RelationshipRank::Transparent}};
+    const CharacterRanks expected{{{CharacterEnum::Player, RelationshipRank::Blue},
+                                   {CharacterEnum::Daikoku, RelationshipRank::Green},
+                                   {CharacterEnum::Ebisu, RelationshipRank::Red},
+                                   {CharacterEnum::Benten, RelationshipRank::Black},
+                                   {CharacterEnum::Vishamon, RelationshipRank::Transparent},
+                                   {CharacterEnum::Hotei, RelationshipRank::Transparent},
+                                   {CharacterEnum::Fukurokuju, RelationshipRank::Transparent},
+                                   {CharacterEnum::Jurojin, RelationshipRank::Transparent}}};
     EXPECT_EQ(ranks, expected);
 
     const auto none = _repository.TargetInterest(EventKey::D_KURIYA);

@@ -40,7 +40,7 @@ public:
     bool ExistGameFieldCondition(EventKey key) const override {
         return RowOf(Rows, key, Table).ExistGameFieldCondition;
     }
-    std::vector<EventKey> ExperiencedEvent(EventKey key) const override {
+    const std::vector<EventKey>& ExperiencedEvent(EventKey key) const override {
         return RowOf(Rows, key, Table).ExperiencedEvent;
     }
     GameField GameFieldCondition(EventKey key) const override {
@@ -65,23 +65,26 @@ public:
         return RowOf(Rows, key, Table).TargetCharacter;
     }
     PropKey TargetProp(EventKey key) const override { return RowOf(Rows, key, Table).TargetProp; }
-    std::map<CharacterEnum, RelationshipRank> TargetInterest(EventKey key) const override {
+    // Filled in afresh at every call, since the test may have changed the row.
+    const CharacterRanks& TargetInterest(EventKey key) const override {
         const Row& row = RowOf(Rows, key, Table);
-        std::map<CharacterEnum, RelationshipRank> ranks;
-        for (const auto& member : EnumMembers<CharacterEnum>()) {
-            const auto found = row.TargetInterest.find(member.value);
-            ranks.emplace(member.value, found == row.TargetInterest.end()
-                                            ? RelationshipRank::Transparent
-                                            : found->second);
+        CharacterRanks& ranks = _filledInterests[key];
+        ranks = NoRequiredRanks();
+        for (auto& [character, rank] : ranks) {
+            const auto found = row.TargetInterest.find(character);
+            if (found != row.TargetInterest.end()) {
+                rank = found->second;
+            }
         }
         return ranks;
     }
-    std::vector<std::string> EventFlags(EventKey key) const override {
+    const std::vector<std::string>& EventFlags(EventKey key) const override {
         return RowOf(Rows, key, Table).EventFlags;
     }
 
 private:
     static constexpr std::string_view Table = "EventCondition";
+    mutable std::map<EventKey, CharacterRanks> _filledInterests;
 };
 
 }  // namespace vt::fakes

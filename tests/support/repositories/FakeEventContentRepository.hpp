@@ -58,7 +58,7 @@ public:
         const auto found = Rows.find(key);
         return found == Rows.end() ? EventKey::EMPTY : found->second.NextEvent;
     }
-    std::vector<CharacterEnum> GetSubCharacters(EventKey eventKey) const override {
+    const std::vector<CharacterEnum>& GetSubCharacters(EventKey eventKey) const override {
         return RowOf(Rows, eventKey, Table).SubCharacters;
     }
 

@@ -38,6 +38,8 @@ TEST_P(FlagTable, Judges) {
     const EventReachabilityFilters filters = world.MakeFilters();
 
     EXPECT_EQ(filters.IsEventFlagged(EventKey::H_GOKU), c.flagged);
+    const EventReachabilityFilters::PassScope pass(filters);
+    EXPECT_EQ(filters.IsEventFlagged(EventKey::H_GOKU), c.flagged) << "in a judging pass";
 }
 
 void Nothing(JudgeWorld&) {}

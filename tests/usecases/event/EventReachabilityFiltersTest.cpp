@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "JudgeWorld.hpp"
 #include "domain/EnumTraits.hpp"
 #include "domain/Interest.hpp"
+#include "domain/entities/EventEntity.hpp"
 #include "usecases/event/EventReachabilityFilters.hpp"
 
 namespace vt {
@@ -44,6 +46,13 @@ TEST_P(FilterTable, StopsAtTheFirstFilterThatFails) {
         EXPECT_EQ(EnumName(*failing), EnumName(*c.firstFailing));
     }
     EXPECT_EQ(filters.IsReachable(c.key), !c.firstFailing.has_value());
+
+    // A judging pass takes the world once for every event; the answers are the
+    // same.
+    const EventReachabilityFilters::PassScope pass(filters);
+    const std::optional<Filter> failingInPass = filters.FirstFailingFilter(c.key);
+    EXPECT_EQ(failingInPass, failing) << "in a pass";
+    EXPECT_EQ(filters.IsReachable(c.key), !c.firstFailing.has_value()) << "in a pass";
 }
 
 void Nothing(JudgeWorld&) {}
@@ -293,6 +302,54 @@ TEST(EventReachabilityFilters, SceneOfACharacterIsTheScheduleOfMonthZeroUnlessPi
         .OverrideField(SceneName::Cockpit, OverrideSceneExpired::Day);
     EXPECT_EQ(filters.GetSceneOfCharacter(CharacterEnum::Jurojin), SceneName::Cockpit);
     EXPECT_THROW((void)filters.GetSceneOfCharacter(CharacterEnum::Player), std::out_of_range);
+}
+
+TEST(EventReachabilityFilters, APassSeesTheWorldAsItWasTakenUntilItIsTakenAgain) {
+    JudgeWorld world;
+    world.Open(EventKey::D_GOCHISO);
+    world.positions->Scenes[CharacterEnum::Jurojin] = SceneName::Archive;
+    const EventReachabilityFilters filters = world.MakeFilters();
+
+    filters.BeginPass();
+    EXPECT_TRUE(filters.IsReachable(EventKey::D_GOCHISO));
+    // The schedule is asked once per pass and character.
+    EXPECT_EQ(filters.GetSceneOfCharacter(CharacterEnum::Jurojin), SceneName::Archive);
+    EXPECT_EQ(filters.GetSceneOfCharacter(CharacterEnum::Jurojin), SceneName::Archive);
+    EXPECT_EQ(world.positions->FindCharactersSceneCalls.Count(), 1U);
+
+    // An ignition inside the pass: the judge takes the world again.
+    world.scene->ChangeBaseScene(SceneName::Event);
+    world.event->AddToMap(GameDate::Satsuki, EventKey::D_GOCHISO);
+    EXPECT_TRUE(filters.IsReachable(EventKey::D_GOCHISO));
+    filters.Retake();
+    EXPECT_EQ(filters.FirstFailingFilter(EventKey::D_GOCHISO), Filter::NotInEvent);
+
+    // A nested pass ends with the world taken again for the outer one.
+    filters.BeginPass();
+    world.scene->ChangeBaseScene(SceneName::Daily);
+    filters.EndPass();
+    EXPECT_EQ(filters.FirstFailingFilter(EventKey::D_GOCHISO), Filter::NotDone);
+    filters.EndPass();
+
+    // Outside a pass everything is read live again.
+    world.event->Reload(std::make_unique<EventEntity>().get());
+    EXPECT_TRUE(filters.IsReachable(EventKey::D_GOCHISO));
+    filters.EndPass();  // one end too many does nothing
+    EXPECT_TRUE(filters.IsReachable(EventKey::D_GOCHISO));
+}
+
+TEST(EventReachabilityFilters, AScheduleThatFailsInAPassFailsEveryEventThatAsks) {
+    JudgeWorld world;
+    world.Open(EventKey::D_GOCHISO).TargetCharacter = CharacterEnum::Jurojin;
+    world.Open(EventKey::D_KURIYA).TargetCharacter = CharacterEnum::Jurojin;
+    world.Open(EventKey::D_FURUMAUMONO);
+    world.positions->Scenes.erase(CharacterEnum::Jurojin);  // the schedule lacks him
+    const EventReachabilityFilters filters = world.MakeFilters();
+
+    const EventReachabilityFilters::PassScope pass(filters);
+    EXPECT_THROW((void)filters.IsReachable(EventKey::D_GOCHISO), std::out_of_range);
+    EXPECT_THROW((void)filters.IsReachable(EventKey::D_KURIYA), std::out_of_range);
+    EXPECT_TRUE(filters.IsReachable(EventKey::D_FURUMAUMONO));
 }
 
 TEST(EventReachabilityFilters, EventCharactersAreItsOwnThenTheOthers) {

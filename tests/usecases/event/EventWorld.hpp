@@ -113,6 +113,9 @@ public:
     bool IsPlayRunning() const { return !time->IsPaused(); }
     // A runner over this world, not yet initialised.
     std::shared_ptr<ExecuteEventUseCase> MakeRunner();
+    // Ends the stand-in of the clock rules' date count, for a test that runs
+    // the real clock rules instead.
+    void EndDateCountStandIn() { _dateCountRule.Dispose(); }
     // The events recorded on one day.
     const std::vector<EventKey>& DoneOn(std::int32_t month) const;
 

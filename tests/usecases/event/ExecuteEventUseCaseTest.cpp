@@ -521,8 +521,12 @@ TEST(ExecuteEventUseCase, AnEventThatCannotStartLeavesPlayAsItWas) {
     EXPECT_TRUE(world.fades->TransitionAsyncCalls.Empty());
     EXPECT_FALSE(world.runner->IsBusy());
 
-    // A room that fails to load: the flags are cleared, play stays paused.
-    world.contents->Rows[EventKey::D_GOCHISO] = ContentRow(SceneName::Deck, SceneName::Corridor);
+    // A room that fails to load after the daily scenes were unloaded: the room
+    // the player was in comes back in daily mode, the screen is revealed and
+    // play goes on.
+    world.contents->Rows[EventKey::D_GOCHISO] =
+        ContentRow(SceneName::Deck, SceneName::Corridor, EventKey::B_SOSURU);
+    world.player->SetPosition(Coordinate(3, 4), Direction::Left);
     world.scenes->FailingLoads = {"Deck"};
     world.story->Ignite(EventKey::D_GOCHISO);
     world.Settle();
@@ -530,6 +534,48 @@ TEST(ExecuteEventUseCase, AnEventThatCannotStartLeavesPlayAsItWas) {
     EXPECT_FALSE(world.event->IsExecuting());
     EXPECT_EQ(world.hp->IsInEvent(), HpEntity::HpEvent::End);
     EXPECT_TRUE(world.eventPresenter->PlayAsyncCalls.Empty());
+    EXPECT_EQ(world.scenes->Names(), (Names{"Common", "Scenario", "Cafeteria", "Daily"}));
+    EXPECT_EQ(world.scene->BaseScene(), SceneName::Daily);
+    EXPECT_EQ(world.scene->FieldScene(), SceneName::Cafeteria);
+    EXPECT_EQ(world.player->Position(), Coordinate(3, 4));
+    EXPECT_EQ(world.story->NextEvent(), EventKey::EMPTY);
+    EXPECT_EQ(world.fades->TransitionAsyncCalls.Last(), Fade::Out);
+    EXPECT_TRUE(world.IsPlayRunning());
+    EXPECT_EQ(capture.Count(Severity::Warning, "restored"), 1);
+
+    // The next event starts as usual.
+    world.scenes->FailingLoads.clear();
+    StartPlaying(world, EventKey::D_GOCHISO);
+}
+
+TEST(ExecuteEventUseCase, AStartThatCannotRestoreTheRoomStillRevealsTheScreenAndResumes) {
+    EventWorld world;
+    world.contents->Rows[EventKey::D_GOCHISO] = ContentRow(SceneName::Deck, SceneName::Corridor);
+    world.scenes->FailingLoads = {"Deck", "Cafeteria"};
+    Capture capture;
+    world.story->Ignite(EventKey::D_GOCHISO);
+    world.Settle();
+    EXPECT_FALSE(world.runner->IsBusy());
+    EXPECT_EQ(world.scene->BaseScene(), SceneName::Daily);
+    EXPECT_EQ(world.fades->TransitionAsyncCalls.Last(), Fade::Out);
+    EXPECT_TRUE(world.IsPlayRunning());
+    EXPECT_EQ(capture.Count(Severity::Warning, "Restoring the stage"), 1);
+}
+
+TEST(ExecuteEventUseCase, AReplayThatCannotLoadItsRoomReturnsToTheBareTitle) {
+    EventWorld world(EventWorld::AtTitle{});
+    world.conditions->Rows[EventKey::E_KICHIJOKEKA] = {};
+    world.contents->Rows[EventKey::E_KICHIJOKEKA] =
+        ContentRow(SceneName::Archive, SceneName::Corridor);
+    world.random->Draws = {5};
+    world.scenes->FailingLoads = {"Event"};
+    world.scenarioTitle->EventKeySubject.OnNext(EventKey::E_KICHIJOKEKA);
+    world.Settle();
+    EXPECT_FALSE(world.runner->IsBusy());
+    EXPECT_FALSE(world.event->FromEventList());
+    EXPECT_EQ(world.scenes->Names(), (Names{"Common", "Scenario"}));
+    EXPECT_EQ(world.fades->TransitionAsyncCalls.Last(), Fade::Out);
+    EXPECT_FALSE(world.IsPlayRunning());
 }
 
 TEST(ExecuteEventUseCase, EndsAnEventResumedFromASaveWhenItsScenarioHasEnded) {

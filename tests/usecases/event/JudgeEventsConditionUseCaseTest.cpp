@@ -73,6 +73,27 @@ TEST_F(JudgeEventsConditionUseCaseTest, SetUpWaitsUntilEveryTableIsReady) {
     EXPECT_TRUE(judge->IsSetUp());
 }
 
+TEST_F(JudgeEventsConditionUseCaseTest, ATableThatNeverComesIsNamedOnceAfterAFewSeconds) {
+    world.conditions->Ready = false;
+    world.positions->Ready = false;
+    log::Capture capture;
+    judge->Initialize();
+    world.scheduler.Advance(4s);
+    EXPECT_EQ(capture.Count(log::Severity::Warning, "waiting for"), 0);
+    world.scheduler.Advance(2s);
+    EXPECT_EQ(capture.Count(log::Severity::Warning,
+                            "waiting for the event condition, character schedule table"),
+              1);
+    EXPECT_EQ(capture.Count(log::Severity::Warning, "event content"), 0);
+    world.scheduler.Advance(30s);
+    EXPECT_EQ(capture.Count(log::Severity::Warning, "waiting for"), 1);
+
+    world.conditions->Ready = true;
+    world.positions->Ready = true;
+    world.scheduler.StepFrame();
+    EXPECT_TRUE(judge->IsSetUp());
+}
+
 TEST_F(JudgeEventsConditionUseCaseTest, DisposedWhileWaitingNeverSetsUp) {
     world.conditions->Ready = false;
     world.Open(EventKey::D_GOCHISO);

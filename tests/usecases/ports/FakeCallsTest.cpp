@@ -106,8 +106,10 @@ TEST(FakeEventConditionRepository, FailsForAKeyWithoutARowAndFillsEveryInterest)
         RelationshipRank::Red;
     const auto ranks = conditions.TargetInterest(EventKey::D_CHUSAN);
     EXPECT_EQ(ranks.size(), EnumMembers<CharacterEnum>().size());
-    EXPECT_EQ(ranks.at(CharacterEnum::Daikoku), RelationshipRank::Red);
-    EXPECT_EQ(ranks.at(CharacterEnum::Ebisu), RelationshipRank::Transparent);
+    EXPECT_EQ(ranks.at(static_cast<std::size_t>(ToInt(CharacterEnum::Daikoku))),
+              std::pair(CharacterEnum::Daikoku, RelationshipRank::Red));
+    EXPECT_EQ(ranks.at(static_cast<std::size_t>(ToInt(CharacterEnum::Ebisu))),
+              std::pair(CharacterEnum::Ebisu, RelationshipRank::Transparent));
     EXPECT_THROW(conditions.GameFieldCondition(EventKey::D_GOCHISO), std::out_of_range);
 
     conditions.SetDataError = std::make_exception_ptr(std::runtime_error("unreadable"));

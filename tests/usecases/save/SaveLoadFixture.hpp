@@ -67,14 +67,19 @@ protected:
         _eventContent->Ready = true;
     }
 
-    void SetUp() override {
-        _useCase = std::make_shared<SaveLoadUseCase>(
+    // A use case over this world, not yet initialised.
+    std::shared_ptr<SaveLoadUseCase> MakeUseCase() {
+        return std::make_shared<SaveLoadUseCase>(
             _bus, _characters, _eventEntity, _hpEntity, _playerInformation, _playerPosition,
             _relationship, _saveDataEntity, _sceneEntity, _storyEntity, _timeEntity, _transitEntity,
             _weatherEntity, _commandTarget, _loadController, _saveController, _scenarioData,
             _scenarioParams, _characterInfo, _eventContent, _loadRepository, _saveRepository,
             _userData, _eventPresenter, _loadPresenter, _savePresenter, _saveSlots, _effects,
             _transition, InitialPositionData{}, _clock, _scheduler);
+    }
+
+    void SetUp() override {
+        _useCase = MakeUseCase();
         _useCase->Initialize();
         _userData->FetchDataAsyncCalls.Complete();
         _loadRepository->Ready = true;

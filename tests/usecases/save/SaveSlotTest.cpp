@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "SaveLoadFixture.hpp"
+#include "log/Log.hpp"
 #include "usecases/save/AutoSaveUseCase.hpp"
 
 namespace vt {
@@ -217,6 +218,60 @@ TEST_F(SaveSlotTest, SaveBeforeTheSlotsAreReadyWaitsWithItsDialogShown) {
     _scheduler.StepFrame();
     EXPECT_EQ(_loadRepository->SetDataSlotCalls.Count(), 1U);
     EXPECT_EQ(_savePresenter->HideDialogCalls.Count(), 1U);
+}
+
+TEST_F(SaveSlotTest, AnInEventSaveThatWaitedPairsTheStageWithTheScenariosOwnSave) {
+    SaveCallsFinishAtOnce();
+    _loadRepository->Ready = false;
+    _eventContent->Rows[EventKey::B_SOSURU].Title = "Lesson";
+    _sceneEntity->ChangeBaseScene(SceneName::Event);
+    _saveDataEntity->EventSaveData.EventKey = EventKey::B_SOSURU;
+    _saveDataEntity->EventSaveData.CameraPosition = {1.0F, 2.0F};
+    _saveController->SaveToSlot(4);
+    RunFrames(3);
+
+    // The scenario plays on while the save waits: the stage moves.
+    _saveDataEntity->EventSaveData.CameraPosition = {5.0F, 6.0F};
+    _saveDataEntity->EventSaveData.CharacterScenes[CharacterEnum::Benten] = SceneName::Deck;
+    EXPECT_TRUE(_eventPresenter->SaveCalls.Empty());
+    _loadRepository->Ready = true;
+    _scheduler.StepFrame();
+
+    // The stage written is the one of the moment the scenario engine saved.
+    ASSERT_EQ(_eventPresenter->SaveCalls.All(), std::vector<std::int32_t>{4});
+    EXPECT_EQ(WrittenSnapshot(), _saveDataEntity->EventSaveData);
+    EXPECT_EQ(std::get<1>(_loadRepository->SetEventDataSlotCalls.Last()),
+              _saveDataEntity->EventSaveData);
+    EXPECT_EQ(std::get<1>(_saveSlots->SetEventDataSlotCalls.Last()), "Benten[Lesson]");
+}
+
+TEST_F(SaveSlotTest, AFailedSlotFetchStillLetsTheSessionSave) {
+    // A start-up of its own, whose fetch fails before any slot table came.
+    _useCase->Dispose();
+    _loadRepository->Ready = false;
+    log::Capture capture;
+    const auto useCase = MakeUseCase();
+    useCase->Initialize();
+    _userData->FetchDataAsyncCalls.Fail(
+        std::make_exception_ptr(std::runtime_error("the save folder is unreadable")));
+    _scheduler.StepFrame();
+    EXPECT_EQ(capture.Count(log::Severity::Warning, "slots start empty"), 1);
+    ASSERT_EQ(_loadRepository->ConstructCalls.Count(), 1U);
+    const SlotTable& handed = _loadRepository->ConstructCalls.Last();
+    ASSERT_EQ(handed.size(), 6U);
+    for (const auto& [slot, records] : handed) {
+        EXPECT_TRUE(records.first.IsEmpty()) << slot;
+    }
+    EXPECT_TRUE(_loadRepository->IsReady());
+    EXPECT_TRUE(_loadController->EnabledSlots.empty());
+
+    // The session's saves go through and can be loaded.
+    SaveCallsFinishAtOnce();
+    _saveController->SaveToSlot(3);
+    EXPECT_EQ(_loadRepository->SetDataSlotCalls.Count(), 1U);
+    EXPECT_EQ(_savePresenter->HideDialogCalls.Count(), 1U);
+    EXPECT_TRUE(_loadController->EnabledSlots.contains(3));
+    useCase->Dispose();
 }
 
 TEST_F(SaveSlotTest, FetchedSlotsFillTheScreensOnceTheTablesHaveCome) {

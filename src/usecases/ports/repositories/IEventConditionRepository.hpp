@@ -3,11 +3,13 @@
 // story event may start. A designer-table repository (see
 // `ICharacterInfoRepository`); the readers fail for a key without a row.
 
-#include <map>
+#include <array>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "domain/EnumTraits.hpp"
 #include "domain/Enumerations.hpp"
 #include "domain/EventKey.hpp"
 #include "domain/GameDate.hpp"
@@ -19,6 +21,21 @@
 
 namespace vt {
 
+// A relationship rank for every `CharacterEnum` member, in member order: flat,
+// because the judge walks it for every event on every tick.
+using CharacterRanks =
+    std::array<std::pair<CharacterEnum, RelationshipRank>, EnumMembers<CharacterEnum>().size()>;
+
+// Every character with `Transparent`, the rank every interest reaches.
+constexpr CharacterRanks NoRequiredRanks() {
+    CharacterRanks ranks{};
+    std::size_t index = 0;
+    for (const auto& member : EnumMembers<CharacterEnum>()) {
+        ranks[index++] = {member.value, RelationshipRank::Transparent};
+    }
+    return ranks;
+}
+
 class IEventConditionRepository {
 public:
     virtual ~IEventConditionRepository() = default;
@@ -28,7 +45,10 @@ public:
     // change of the clock.
     virtual bool ExistGameFieldCondition(EventKey key) const = 0;
     // The events that must be done first (`EMPTY` for a text that names no key).
-    virtual std::vector<EventKey> ExperiencedEvent(EventKey key) const = 0;
+    // The lists and the ranks below are answered by reference, as the judge reads
+    // them for every event on every tick: they stay valid until the next
+    // `SetData` (or, for a fake, the next call for the same key).
+    virtual const std::vector<EventKey>& ExperiencedEvent(EventKey key) const = 0;
     // The event's room; `Common` means any room.
     virtual GameField GameFieldCondition(EventKey key) const = 0;
     // First and last day of the event's window (the table counts months from 1).
@@ -45,9 +65,9 @@ public:
     virtual PropKey TargetProp(EventKey key) const = 0;
     // One entry for every `CharacterEnum` member; `Transparent` for a character
     // without a requirement.
-    virtual std::map<CharacterEnum, RelationshipRank> TargetInterest(EventKey key) const = 0;
+    virtual const CharacterRanks& TargetInterest(EventKey key) const = 0;
     // The event's flag texts, unchanged.
-    virtual std::vector<std::string> EventFlags(EventKey key) const = 0;
+    virtual const std::vector<std::string>& EventFlags(EventKey key) const = 0;
 };
 
 }  // namespace vt

@@ -35,8 +35,9 @@ public:
     virtual bool IsDarkening(EventKey key) const = 0;
     // The event that must come next; `EMPTY` when none or for a key without a row.
     virtual EventKey NextEvent(EventKey key) const = 0;
-    // The other characters taking part.
-    virtual std::vector<CharacterEnum> GetSubCharacters(EventKey eventKey) const = 0;
+    // The other characters taking part; valid until the next `SetData` (or, for
+    // a fake, the next change of its rows).
+    virtual const std::vector<CharacterEnum>& GetSubCharacters(EventKey eventKey) const = 0;
 };
 
 }  // namespace vt
