@@ -14,9 +14,9 @@ namespace {
 // Resolves references among the objects of one build and words the warnings.
 class BuildReader final : public FieldReader {
 public:
-    BuildReader(Engine& engine, Scene& scene, const std::string& file,
+    BuildReader(Engine& engine, const std::string& file,
                 const std::unordered_map<std::string, GameObject*>& ids)
-        : _engine(engine), _scene(scene), _file(file), _ids(ids) {}
+        : _engine(engine), _file(file), _ids(ids) {}
 
     void At(const std::string& object, const std::string& type, const std::string& field) {
         _object = &object;
@@ -92,7 +92,6 @@ public:
 
 private:
     Engine& _engine;
-    Scene& _scene;
     const std::string& _file;
     const std::unordered_map<std::string, GameObject*>& _ids;
     const std::string* _object = nullptr;
@@ -154,7 +153,7 @@ SceneBuilder::Built SceneBuilder::Build(Scene& scene, const SceneTemplate& body,
         }
     }
 
-    BuildReader reader(_engine, scene, file, ids);
+    BuildReader reader(_engine, file, ids);
     for (const BuiltComponent& entry : built.components) {
         const ComponentTypeInfo* type = _engine.Registry().Find(entry.description->type);
         for (const auto& [name, value] : entry.description->fields.items()) {
