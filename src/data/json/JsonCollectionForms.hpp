@@ -14,6 +14,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,43 +142,35 @@ struct JsonForm<M> {
         if (!json.IsObject()) {
             ThrowWrongKind("an object", json);
         }
-        const auto members = json.ObjectMembers();
-        for (auto member = members.begin(); member != members.end(); ++member) {
-            const auto [text, value] = *member;
+        const JsonObjectReader reader(json);
+        const std::span<const JsonMembers::Member> members = reader.Members();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const std::string_view text = members[i].key;
             // A key given twice counts once, at its first place, with its later
             // value: the earlier value is never read.
-            if (IsRepeated(members.begin(), member, text)) {
+            if (IsRepeated(members.first(i), text)) {
                 continue;
             }
+            JsonValue value = members[i].value;
+            for (std::size_t later = i + 1; later < members.size(); ++later) {
+                if (SameKey(members[later].key, text)) {
+                    value = members[later].value;
+                }
+            }
             Key key = JsonKeyForm<Key>::Read(text);
-            map.insert_or_assign(std::move(key),
-                                 ReadIn<Mapped>(text, LastValue(member, members.end(), value)));
+            map.insert_or_assign(std::move(key), ReadIn<Mapped>(text, value));
         }
         return map;
     }
 
 private:
-    using Iterator = JsonMembers::Iterator;
-
-    // Whether a member before `at` has the key.
-    static bool IsRepeated(Iterator first, Iterator at, std::string_view key) {
-        for (; first != at; ++first) {
-            if (SameKey((*first).key, key)) {
+    static bool IsRepeated(std::span<const JsonMembers::Member> before, std::string_view key) {
+        for (const auto& member : before) {
+            if (SameKey(member.key, key)) {
                 return true;
             }
         }
         return false;
-    }
-
-    // The value of the last member from `at` on with the key of `at`.
-    static JsonValue LastValue(Iterator at, Iterator end, JsonValue value) {
-        const std::string_view key = (*at).key;
-        for (++at; at != end; ++at) {
-            if (const auto member = *at; SameKey(member.key, key)) {
-                value = member.value;
-            }
-        }
-        return value;
     }
 };
 

@@ -34,6 +34,7 @@
 #include <concepts>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,6 +138,9 @@ public:
     }
 
     bool Has(std::string_view key) const { return Find(key).has_value(); }
+
+    // Every member, in the order of the text.
+    std::span<const JsonMembers::Member> Members() const { return {_members, _count}; }
 
     // A present member overwrites the field; an absent one leaves it.
     template <HasJsonForm T>
