@@ -33,22 +33,9 @@
 #include "usecases/ports/presenters/ITriggerPresenter.hpp"
 #include "usecases/ports/presenters/ITutorialPresenter.hpp"
 #include "usecases/ports/repositories/IEventContentRepository.hpp"
+#include "usecases/RunLoggedAsync.hpp"
 
 namespace vt {
-
-namespace {
-
-tasks::Task<> RunLoggedAsync(std::shared_ptr<const void> owner, tasks::Task<> flow,
-                             const char* what) {
-    try {
-        co_await flow;
-    } catch (const std::exception& error) {
-        log::Error("{} failed: {}", what, error.what());
-    }
-    owner.reset();
-}
-
-}  // namespace
 
 DailyMenuUseCase::DailyMenuUseCase(
     std::shared_ptr<di::SignalBus> signalBus, std::shared_ptr<EventEntity> eventEntity,

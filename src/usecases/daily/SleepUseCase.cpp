@@ -25,6 +25,7 @@
 #include "usecases/ports/presenters/IScenarioCameraPresenter.hpp"
 #include "usecases/ports/presenters/ISceneTransitionPresenter.hpp"
 #include "usecases/ports/presenters/ISleepInterstitialAdsPresenter.hpp"
+#include "usecases/RunLoggedAsync.hpp"
 
 namespace vt {
 
@@ -35,20 +36,6 @@ constexpr const char* CollapseTexts = "Collapse";
 constexpr const char* FallAsleepTexts = "FallAsleep";
 // Sleep without a given length: until the morning.
 constexpr GameTime NoLength{0, 0};
-
-tasks::Task<> RunLoggedAsync(std::shared_ptr<const void> owner, tasks::Task<> flow,
-                             const char* what) {
-    try {
-        co_await flow;
-    } catch (const tasks::OperationCanceledException&) {
-        log::Info("{} was cancelled", what);
-    } catch (const std::exception& error) {
-        log::Error("{} failed: {}", what, error.what());
-    } catch (...) {
-        log::Error("{} failed with an exception of unknown type", what);
-    }
-    owner.reset();
-}
 
 }  // namespace
 

@@ -39,26 +39,9 @@
 #include "usecases/ports/repositories/IEndingInfoRepository.hpp"
 #include "usecases/ports/repositories/IEventContentRepository.hpp"
 #include "usecases/ports/system/ILocalClock.hpp"
+#include "usecases/RunLoggedAsync.hpp"
 
 namespace vt {
-
-namespace {
-
-tasks::Task<> RunLoggedAsync(std::shared_ptr<const void> owner, tasks::Task<> flow,
-                             std::string what) {
-    try {
-        co_await flow;
-    } catch (const tasks::OperationCanceledException&) {
-        log::Info("{} was cancelled", what);
-    } catch (const std::exception& error) {
-        log::Error("{} failed: {}", what, error.what());
-    } catch (...) {
-        log::Error("{} failed with an exception of unknown type", what);
-    }
-    owner.reset();
-}
-
-}  // namespace
 
 // How far the ending selection got, for the way back when it fails.
 struct EndingUseCase::SelectionProgress {

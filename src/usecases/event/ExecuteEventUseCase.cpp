@@ -30,6 +30,7 @@
 #include "usecases/ports/presenters/ISceneTransitionPresenter.hpp"
 #include "usecases/ports/repositories/IEventConditionRepository.hpp"
 #include "usecases/ports/repositories/IEventContentRepository.hpp"
+#include "usecases/RunLoggedAsync.hpp"
 
 namespace vt {
 
@@ -205,24 +206,6 @@ void ExecuteEventUseCase::Subscribe() {
         })
         .AddTo(_disposables);
 }
-
-namespace {
-
-tasks::Task<> RunLoggedAsync(std::shared_ptr<const void> owner, tasks::Task<> reaction,
-                             std::string what) {
-    try {
-        co_await reaction;
-    } catch (const tasks::OperationCanceledException&) {
-        log::Info("{} was cancelled", what);
-    } catch (const std::exception& error) {
-        log::Error("{} failed: {}", what, error.what());
-    } catch (...) {
-        log::Error("{} failed with an exception of unknown type", what);
-    }
-    owner.reset();
-}
-
-}  // namespace
 
 void ExecuteEventUseCase::RunDetached(std::shared_ptr<const void> owner, tasks::Task<> reaction,
                                       std::string what) {
