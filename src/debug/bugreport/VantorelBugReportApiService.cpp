@@ -13,7 +13,8 @@ constexpr std::string_view LastEmailKey = "BUG_REPORT_LAST_EMAIL";
 // Stores the address and logs a failure; nobody waits for it.
 tasks::Task<> StoreEmailAsync(std::shared_ptr<ISettingsStore> store, std::string value) {
     try {
-        co_await store->SetAsync(std::string(LastEmailKey), std::move(value));
+        tasks::Task<> storing = store->SetAsync(std::string(LastEmailKey), std::move(value));
+        co_await storing;
     } catch (const std::exception& error) {
         log::Warning("The bug reporter could not remember the e-mail address: {}", error.what());
     }
@@ -118,7 +119,9 @@ void VantorelBugReportApiService::OnComplete() {
 }
 
 tasks::Task<std::string> VantorelBugReportApiService::GetDefaultEmailFieldContentsAsync() {
-    std::string stored = co_await _settingsStore->GetAsync(std::string(LastEmailKey), std::string());
+    tasks::Task<std::string> reading =
+        _settingsStore->GetAsync(std::string(LastEmailKey), std::string());
+    std::string stored = co_await reading;
     co_return stored;
 }
 

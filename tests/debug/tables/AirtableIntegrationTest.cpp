@@ -13,6 +13,8 @@
 
 #include "debug/tables/AirtableBase.hpp"
 #include "http/CurlHttpClient.hpp"
+#include "http/TransportError.hpp"
+#include "log/Log.hpp"
 #include "support/net/LocalBackendFixture.hpp"
 #include "support/net/PumpUntil.hpp"
 
@@ -217,6 +219,27 @@ TEST(AirtableIntegration, AnUnknownCursorIsAnInvalidRequest) {
     const http::Response response = world.Run(std::move(getting));
     EXPECT_EQ(response.status, 422);
     EXPECT_THROW(AirtableBase::CheckStatus(response), AirtableInvalidRequestException);
+}
+
+TEST(AirtableIntegration, TheKeyAppearsInNoLog) {
+    log::Capture logs;
+    TableWorld world(150);
+    // A dropped second page: the HTTP client's warning is the likeliest place.
+    world.backend.SetFaults(R"({"rules":[{"path":"/v0/*","after":1,"drop":true}]})");
+    auto listing = world.base.ListRecordsAsync<Fields>("Grid Texts");
+    ASSERT_TRUE(testing::PumpUntil(world.scheduler, listing));
+    EXPECT_THROW((void)listing.Result(), http::TransportError);
+    std::vector<std::string> texts;
+    for (const log::Entry& entry : logs.Entries()) {
+        texts.push_back(entry.message);
+    }
+    for (const backend::RequestRecord& record : world.backend.Requests()) {
+        texts.push_back(record.path + " " + record.fault);
+    }
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find(TableKey), std::string::npos) << text;
+    }
 }
 
 }  // namespace
