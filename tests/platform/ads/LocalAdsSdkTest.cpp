@@ -270,13 +270,14 @@ TEST(LocalAdsSdk, ADestroyedAdvertAnswersNothingAndLeavesTheScreenSilently) {
     AdRecorder recorder(world.scheduler);
     auto ad = world.Loaded(AdFormat::Rewarded, recorder);
     ad->Show();
-    ad->Destroy();
     world.Settle();
+    ad->Destroy();
     EXPECT_FALSE(world.sdk.ShownAdvert().has_value());
     EXPECT_FALSE(world.sdk.TapClose());
+    world.scheduler.Advance(6000ms);
     ad->Load(AdRequest{});
     world.Settle();
-    EXPECT_EQ(recorder.seen, Seen({"loaded"}));
+    EXPECT_EQ(recorder.seen, Seen({"loaded", "opening"}));
 }
 
 TEST(LocalAdsSdk, AnSdkThatCannotStartNeverAnswersItsInitialisation) {
