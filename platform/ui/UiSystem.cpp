@@ -211,6 +211,23 @@ void UiSystem::DrawTree(engine::GameObject& object, DrawContext& context, bool i
     }
 }
 
+void UiSystem::BeginTextInput(engine::RectF where) {
+    _textInputActive = true;
+    if (_textInput.begin) {
+        _textInput.begin(where);
+    }
+}
+
+void UiSystem::EndTextInput() {
+    if (!_textInputActive) {
+        return;
+    }
+    _textInputActive = false;
+    if (_textInput.end) {
+        _textInput.end();
+    }
+}
+
 void UiSystem::AddMessages(UiMessages* messages) {
     if (std::find(_messages.begin(), _messages.end(), messages) == _messages.end()) {
         _messages.push_back(messages);

@@ -10,6 +10,7 @@
 // scenes' "messages" lists. It must outlive the scenes of its engine, or be
 // destroyed before the engine runs another frame.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,10 +66,22 @@ public:
     const std::vector<CanvasBatch>& Batches() const { return _batches; }
     void Draw(engine::DrawList& list);
 
+    // Text entry: a field that takes the keyboard tells the back end where it
+    // stands (for the IME's window), and when it lets go.
+    struct TextInputListener {
+        std::function<void(engine::RectF)> begin;
+        std::function<void()> end;
+    };
+    void SetTextInputListener(TextInputListener listener) { _textInput = std::move(listener); }
+    void BeginTextInput(engine::RectF where);
+    void EndTextInput();
+    bool TextInputActive() const { return _textInputActive; }
+
     // Messages by name to the handlers the loaded scenes list.
     void AddMessages(UiMessages* messages);
     void RemoveMessages(UiMessages* messages);
-    // Sends a message; false when no loaded scene lists it.
+    // Sends a message to every UiMessages component of the loaded scenes; false
+    // when none lists it.
     bool Send(std::string_view message);
 
 private:
@@ -84,6 +97,8 @@ private:
     std::vector<CanvasBatch> _batches;
     std::vector<UiMessages*> _messages;
     std::vector<engine::Engine::SlotId> _slots;
+    TextInputListener _textInput;
+    bool _textInputActive = false;
 };
 
 }  // namespace vt::ui

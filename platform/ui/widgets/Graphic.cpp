@@ -37,7 +37,7 @@ engine::DrawCommand Graphic::MakeCommand(const DrawContext& context, engine::Dra
     command.kind = kind;
     command.objectPath = Owner().Path();
     command.screenRect = ScreenRect();
-    command.color = _color;
+    command.color = DrawnColor();
     command.color.a *= context.alpha;
     command.groupAlpha = context.alpha;
     command.clipped = context.clipped;

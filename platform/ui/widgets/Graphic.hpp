@@ -20,6 +20,14 @@ public:
     void SetColor(engine::Color color) { _color = color; }
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
+    // A colour the widget's own multiplies by when drawn (a button's pressed tint),
+    // kept apart so tinting never loses the colour the scene gave it.
+    engine::Color Tint() const { return _tint; }
+    void SetTint(engine::Color tint) { _tint = tint; }
+    // The colour drawn: the widget's colour times its tint.
+    engine::Color DrawnColor() const {
+        return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a};
+    }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     engine::RectF ScreenRect() const;
@@ -40,6 +48,7 @@ protected:
     engine::DrawCommand MakeCommand(const DrawContext& context, engine::DrawKind kind) const;
 
     engine::Color _color{1, 1, 1, 1};
+    engine::Color _tint{1, 1, 1, 1};
     bool _raycastTarget = true;
 };
 

@@ -79,7 +79,7 @@ void Image::Draw(DrawContext& context) {
 }
 
 void Image::BuildMesh(UiMesh& mesh, float alpha) const {
-    Color color = _color;
+    Color color = DrawnColor();
     color.a *= alpha;
     switch (_type) {
         case ImageType::Sliced: BuildSliced(mesh, color); return;

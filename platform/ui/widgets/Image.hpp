@@ -6,10 +6,12 @@
 // (radial) by the fill amount, for gauges. With no sprite the rectangle is
 // filled with the colour.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/AssetRef.hpp"
 #include "engine/render/Sprite.hpp"
+#include "ui/widgets/Material.hpp"
 #include "ui/widgets/Graphic.hpp"
 
 namespace vt::ui {
@@ -46,6 +48,10 @@ public:
     engine::Vector2 NativeSize() const { return _nativeSize; }
     void SetNativeSize(engine::Vector2 size) { _nativeSize = size; }
 
+    // The shader properties the image is drawn with (an outline); null: none.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+
     void Draw(DrawContext& context) override;
     // The triangles of the current settings (before mesh effects).
     void BuildMesh(UiMesh& mesh, float alpha) const;
@@ -63,6 +69,7 @@ private:
     int _fillOrigin = 0;
     ImageBorder _border;
     engine::Vector2 _nativeSize{100, 100};
+    std::shared_ptr<Material> _material;
 };
 
 }  // namespace vt::ui

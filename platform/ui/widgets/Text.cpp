@@ -205,17 +205,18 @@ void Text::PlaceGlyphs(engine::Vector2 origin) {
         }
         drawn.advance = glyph.advance;
         // The widget's colour may move (a fade) without a new layout.
+        const engine::Color widget = DrawnColor();
         if (glyph.tagColor) {
-            drawn.color = glyph.color;
-            drawn.color.a *= _color.a;
+            drawn.color = {glyph.color.r * _tint.r, glyph.color.g * _tint.g, glyph.color.b * _tint.b,
+                           glyph.color.a * widget.a};
         } else {
-            drawn.color = _color;
+            drawn.color = widget;
         }
         placed->glyphs.push_back(drawn);
     }
     _placed = std::move(placed);
     _placedOrigin = origin;
-    _placedColor = _color;
+    _placedColor = DrawnColor();
     _placedDirty = false;
 }
 
@@ -226,7 +227,7 @@ void Text::Draw(DrawContext& context) {
     }
     const engine::RectF rect = ScreenRect();
     const engine::Vector2 origin{rect.x, rect.YMax()};
-    if (_placedDirty || !_placed || !(origin == _placedOrigin) || !(_color == _placedColor)) {
+    if (_placedDirty || !_placed || !(origin == _placedOrigin) || !(DrawnColor() == _placedColor)) {
         PlaceGlyphs(origin);
     }
     engine::DrawCommand command = MakeCommand(context, engine::DrawKind::Text);
