@@ -1,0 +1,47 @@
+#pragma once
+// The scenario command "_target": points the event camera at a character and releases the script
+// when the camera has arrived.
+//
+// It returns to the engine at once; its step runs on the frame loop and
+// ends by setting the custom input trigger, so the chapter puts `WaitCustom`
+// on the next row. The nested `Factory` makes one command per script row, with
+// the holder shared by the rules injected.
+
+#include <memory>
+
+#include "scenario/ICommand.hpp"
+#include "tasks/FrameScheduler.hpp"
+
+namespace vt {
+
+class CommandTarget;
+
+namespace scenario {
+struct Row;
+}
+
+class AdvCommandTarget final : public scenario::ICommand {
+public:
+    class Factory {
+    public:
+        explicit Factory(std::shared_ptr<CommandTarget> commandTarget,
+                         tasks::FrameScheduler& scheduler);
+        std::unique_ptr<scenario::ICommand> Create(const scenario::Row& row) const;
+
+    private:
+        std::shared_ptr<CommandTarget> _commandTarget;
+        tasks::FrameScheduler& _scheduler;
+    };
+
+    // The row outlives the command (the scenario book holds both).
+    AdvCommandTarget(const scenario::Row& row, std::shared_ptr<CommandTarget> commandTarget,
+                     tasks::FrameScheduler& scheduler);
+    void Execute(scenario::ICommandHost& host) override;
+
+private:
+    const scenario::Row& _row;
+    std::shared_ptr<CommandTarget> _commandTarget;
+    tasks::FrameScheduler& _scheduler;
+};
+
+}  // namespace vt
