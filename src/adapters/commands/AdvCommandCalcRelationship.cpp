@@ -21,20 +21,24 @@ using scenario::Arg;
 
 AdvCommandCalcRelationship::Factory::Factory(
     std::shared_ptr<CommandCalcRelationship> commandCalcRelationship,
-    tasks::FrameScheduler& scheduler)
-    : _commandCalcRelationship(std::move(commandCalcRelationship)), _scheduler(scheduler) {}
+    tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _commandCalcRelationship(std::move(commandCalcRelationship)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 std::unique_ptr<scenario::ICommand> AdvCommandCalcRelationship::Factory::Create(
     const scenario::Row& row) const {
-    return std::make_unique<AdvCommandCalcRelationship>(row, _commandCalcRelationship, _scheduler);
+    return std::make_unique<AdvCommandCalcRelationship>(row, _commandCalcRelationship, _scheduler,
+                                                        _stop);
 }
 
 AdvCommandCalcRelationship::AdvCommandCalcRelationship(
     const scenario::Row& row, std::shared_ptr<CommandCalcRelationship> commandCalcRelationship,
-    tasks::FrameScheduler& scheduler)
+    tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
     : _row(row),
       _commandCalcRelationship(std::move(commandCalcRelationship)),
-      _scheduler(scheduler) {}
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 namespace {
 
@@ -44,8 +48,9 @@ namespace {
 constexpr tasks::Duration AnswerLimit = std::chrono::seconds(1);
 
 tasks::Task<> AskAsync(std::shared_ptr<CommandCalcRelationship> holder,
-                       tasks::FrameScheduler& scheduler, scenario::ICommandHost& host,
-                       std::vector<CharacterEnum> targets, std::int32_t rank, std::string place) {
+                       tasks::FrameScheduler& scheduler, tasks::CancellationToken stop,
+                       scenario::ICommandHost& host, std::vector<CharacterEnum> targets,
+                       std::int32_t rank, std::string place) {
     holder->Ask(std::move(targets), rank);
     const auto deadline = scheduler.Time() + AnswerLimit;
     while (holder->Character() == CharacterEnum::Player) {
@@ -54,7 +59,7 @@ tasks::Task<> AskAsync(std::shared_ptr<CommandCalcRelationship> holder,
                          place, static_cast<std::int64_t>(rank) + 1);
             co_return;
         }
-        co_await tasks::NextFrame(scheduler);
+        co_await tasks::NextFrame(scheduler, stop);
     }
     host.Params().Set<std::string>("character", EnumName(holder->Character()));
 }
@@ -67,9 +72,10 @@ void AdvCommandCalcRelationship::Execute(scenario::ICommandHost& host) {
         reader.List(Arg::Arg1, commands::ParseMember<CharacterEnum>, commands::EveryCharacter());
     // The script counts ranks from 1, the rules from 0.
     const std::int64_t rank = reader.Optional<std::int32_t>(Arg::Arg2, 1);
-    commands::ReleaseAfter(host, _row.Place(), _row.command,
-                           AskAsync(_commandCalcRelationship, _scheduler, host, std::move(targets),
-                                    commands::ClampToInt32(rank - 1), _row.Place()));
+    commands::ReleaseAfter(
+        host, _row.Place(), _row.command,
+        AskAsync(_commandCalcRelationship, _scheduler, _stop, host, std::move(targets),
+                 commands::ClampToInt32(rank - 1), _row.Place()));
 }
 
 }  // namespace vt

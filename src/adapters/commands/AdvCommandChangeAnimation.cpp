@@ -17,32 +17,37 @@ using scenario::Arg;
 
 AdvCommandChangeAnimation::Factory::Factory(
     std::shared_ptr<CommandChangeAnimation> commandChangeAnimation,
-    tasks::FrameScheduler& scheduler)
-    : _commandChangeAnimation(std::move(commandChangeAnimation)), _scheduler(scheduler) {}
+    tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _commandChangeAnimation(std::move(commandChangeAnimation)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 std::unique_ptr<scenario::ICommand> AdvCommandChangeAnimation::Factory::Create(
     const scenario::Row& row) const {
-    return std::make_unique<AdvCommandChangeAnimation>(row, _commandChangeAnimation, _scheduler);
+    return std::make_unique<AdvCommandChangeAnimation>(row, _commandChangeAnimation, _scheduler,
+                                                       _stop);
 }
 
 AdvCommandChangeAnimation::AdvCommandChangeAnimation(
     const scenario::Row& row, std::shared_ptr<CommandChangeAnimation> commandChangeAnimation,
-    tasks::FrameScheduler& scheduler)
+    tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
     : _row(row),
       _commandChangeAnimation(std::move(commandChangeAnimation)),
-      _scheduler(scheduler) {}
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 namespace {
 
 tasks::Task<> AnimateAsync(std::shared_ptr<CommandChangeAnimation> holder,
-                           tasks::FrameScheduler& scheduler, CharacterEnum person,
-                           AnimationType animation, float duration, std::optional<bool> isOn) {
+                           tasks::FrameScheduler& scheduler, tasks::CancellationToken stop,
+                           CharacterEnum person, AnimationType animation, float duration,
+                           std::optional<bool> isOn) {
     if (isOn) {
         holder->ChangeAnimation(person, animation, duration, *isOn);
     } else {
         holder->TriggerAnimation(person, animation, duration);
     }
-    co_await tasks::Delay(scheduler, commands::SecondsToDuration(duration));
+    co_await tasks::Delay(scheduler, commands::SecondsToDuration(duration), stop);
 }
 
 }  // namespace
@@ -58,9 +63,9 @@ void AdvCommandChangeAnimation::Execute(scenario::ICommandHost& host) {
     }
     // Present: the animation is switched on or off and lasts; absent: it plays once.
     const auto isOn = reader.OptionalAbsent<bool>(Arg::Arg4);
-    commands::ReleaseAfter(
-        host, _row.Place(), _row.command,
-        AnimateAsync(_commandChangeAnimation, _scheduler, person, animation, duration, isOn));
+    commands::ReleaseAfter(host, _row.Place(), _row.command,
+                           AnimateAsync(_commandChangeAnimation, _scheduler, _stop, person,
+                                        animation, duration, isOn));
 }
 
 }  // namespace vt

@@ -16,28 +16,36 @@ namespace vt {
 using scenario::Arg;
 
 AdvCommandChangePosition::Factory::Factory(
-    std::shared_ptr<CommandChangePosition> commandChangePosition, tasks::FrameScheduler& scheduler)
-    : _commandChangePosition(std::move(commandChangePosition)), _scheduler(scheduler) {}
+    std::shared_ptr<CommandChangePosition> commandChangePosition, tasks::FrameScheduler& scheduler,
+    tasks::CancellationToken stop)
+    : _commandChangePosition(std::move(commandChangePosition)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 std::unique_ptr<scenario::ICommand> AdvCommandChangePosition::Factory::Create(
     const scenario::Row& row) const {
-    return std::make_unique<AdvCommandChangePosition>(row, _commandChangePosition, _scheduler);
+    return std::make_unique<AdvCommandChangePosition>(row, _commandChangePosition, _scheduler,
+                                                      _stop);
 }
 
 AdvCommandChangePosition::AdvCommandChangePosition(
     const scenario::Row& row, std::shared_ptr<CommandChangePosition> commandChangePosition,
-    tasks::FrameScheduler& scheduler)
-    : _row(row), _commandChangePosition(std::move(commandChangePosition)), _scheduler(scheduler) {}
+    tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _row(row),
+      _commandChangePosition(std::move(commandChangePosition)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 namespace {
 
 tasks::Task<> MoveAsync(std::shared_ptr<CommandChangePosition> holder,
-                        tasks::FrameScheduler& scheduler, CharacterEnum mover, float x, float y,
-                        Direction::Type directionType, SceneName sceneName, float duration) {
+                        tasks::FrameScheduler& scheduler, tasks::CancellationToken stop,
+                        CharacterEnum mover, float x, float y, Direction::Type directionType,
+                        SceneName sceneName, float duration) {
     // A point below the room's range is refused here, before anything is published.
     const Coordinate coordinate(x, y);
     holder->ChangePosition(mover, coordinate, directionType, sceneName, duration);
-    co_await tasks::Delay(scheduler, commands::SecondsToDuration(duration));
+    co_await tasks::Delay(scheduler, commands::SecondsToDuration(duration), stop);
 }
 
 }  // namespace
@@ -58,8 +66,8 @@ void AdvCommandChangePosition::Execute(scenario::ICommandHost& host) {
     const auto mover =
         reader.Optional(Arg::Arg6, commands::ParseMember<CharacterEnum>, CharacterEnum::Player);
     commands::ReleaseAfter(host, _row.Place(), _row.command,
-                           MoveAsync(_commandChangePosition, _scheduler, mover, x, y, directionType,
-                                     sceneName, duration));
+                           MoveAsync(_commandChangePosition, _scheduler, _stop, mover, x, y,
+                                     directionType, sceneName, duration));
 }
 
 }  // namespace vt

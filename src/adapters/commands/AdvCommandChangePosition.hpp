@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "scenario/ICommand.hpp"
+#include "tasks/Cancellation.hpp"
 #include "tasks/FrameScheduler.hpp"
 
 namespace vt {
@@ -22,27 +23,31 @@ struct Row;
 
 class AdvCommandChangePosition final : public scenario::ICommand {
 public:
+    // `stop` is the run's shutdown token: cancelling it ends the command's wait
+    // (and releases the script) before the frame loop goes.
     class Factory {
     public:
         explicit Factory(std::shared_ptr<CommandChangePosition> commandChangePosition,
-                         tasks::FrameScheduler& scheduler);
+                         tasks::FrameScheduler& scheduler, tasks::CancellationToken stop = {});
         std::unique_ptr<scenario::ICommand> Create(const scenario::Row& row) const;
 
     private:
         std::shared_ptr<CommandChangePosition> _commandChangePosition;
         tasks::FrameScheduler& _scheduler;
+        tasks::CancellationToken _stop;
     };
 
     // The row outlives the command (the scenario book holds both).
     AdvCommandChangePosition(const scenario::Row& row,
                              std::shared_ptr<CommandChangePosition> commandChangePosition,
-                             tasks::FrameScheduler& scheduler);
+                             tasks::FrameScheduler& scheduler, tasks::CancellationToken stop = {});
     void Execute(scenario::ICommandHost& host) override;
 
 private:
     const scenario::Row& _row;
     std::shared_ptr<CommandChangePosition> _commandChangePosition;
     tasks::FrameScheduler& _scheduler;
+    tasks::CancellationToken _stop;
 };
 
 }  // namespace vt

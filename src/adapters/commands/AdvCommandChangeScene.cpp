@@ -21,18 +21,25 @@ namespace vt {
 using scenario::Arg;
 
 AdvCommandChangeScene::Factory::Factory(std::shared_ptr<CommandChangeScene> commandChangeScene,
-                                        tasks::FrameScheduler& scheduler)
-    : _commandChangeScene(std::move(commandChangeScene)), _scheduler(scheduler) {}
+                                        tasks::FrameScheduler& scheduler,
+                                        tasks::CancellationToken stop)
+    : _commandChangeScene(std::move(commandChangeScene)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 std::unique_ptr<scenario::ICommand> AdvCommandChangeScene::Factory::Create(
     const scenario::Row& row) const {
-    return std::make_unique<AdvCommandChangeScene>(row, _commandChangeScene, _scheduler);
+    return std::make_unique<AdvCommandChangeScene>(row, _commandChangeScene, _scheduler, _stop);
 }
 
 AdvCommandChangeScene::AdvCommandChangeScene(const scenario::Row& row,
                                              std::shared_ptr<CommandChangeScene> commandChangeScene,
-                                             tasks::FrameScheduler& scheduler)
-    : _row(row), _commandChangeScene(std::move(commandChangeScene)), _scheduler(scheduler) {}
+                                             tasks::FrameScheduler& scheduler,
+                                             tasks::CancellationToken stop)
+    : _row(row),
+      _commandChangeScene(std::move(commandChangeScene)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 namespace {
 
@@ -42,8 +49,9 @@ namespace {
 constexpr tasks::Duration CompletionLimit = std::chrono::seconds(30);
 
 tasks::Task<> ChangeSceneAsync(std::shared_ptr<CommandChangeScene> holder,
-                               tasks::FrameScheduler& scheduler, SceneName scene, float x, float y,
-                               Direction::Type directionType, std::string place) {
+                               tasks::FrameScheduler& scheduler, tasks::CancellationToken stop,
+                               SceneName scene, float x, float y, Direction::Type directionType,
+                               std::string place) {
     // A point below the room's range is refused before the room is published,
     // so that no room change starts half-described.
     const Coordinate coordinate(x, y);
@@ -55,7 +63,7 @@ tasks::Task<> ChangeSceneAsync(std::shared_ptr<CommandChangeScene> holder,
                          EnumName(scene));
             co_return;
         }
-        co_await tasks::NextFrame(scheduler);
+        co_await tasks::NextFrame(scheduler, stop);
     }
     holder->SetIsInputTrigCustom(false);
 }
@@ -84,7 +92,7 @@ void AdvCommandChangeScene::Execute(scenario::ICommandHost& host) {
     const auto directionType =
         reader.Optional(Arg::Arg4, commands::ParseMember<Direction::Type>, Direction::Type::Empty);
     commands::ReleaseAfter(host, _row.Place(), _row.command,
-                           ChangeSceneAsync(_commandChangeScene, _scheduler, *scene, x, y,
+                           ChangeSceneAsync(_commandChangeScene, _scheduler, _stop, *scene, x, y,
                                             directionType, _row.Place()));
 }
 

@@ -17,27 +17,31 @@ namespace vt {
 using scenario::Arg;
 
 AdvCommandEffect::Factory::Factory(std::shared_ptr<CommandEffect> commandEffect,
-                                   tasks::FrameScheduler& scheduler)
-    : _commandEffect(std::move(commandEffect)), _scheduler(scheduler) {}
+                                   tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _commandEffect(std::move(commandEffect)), _scheduler(scheduler), _stop(std::move(stop)) {}
 
 std::unique_ptr<scenario::ICommand> AdvCommandEffect::Factory::Create(
     const scenario::Row& row) const {
-    return std::make_unique<AdvCommandEffect>(row, _commandEffect, _scheduler);
+    return std::make_unique<AdvCommandEffect>(row, _commandEffect, _scheduler, _stop);
 }
 
 AdvCommandEffect::AdvCommandEffect(const scenario::Row& row,
                                    std::shared_ptr<CommandEffect> commandEffect,
-                                   tasks::FrameScheduler& scheduler)
-    : _row(row), _commandEffect(std::move(commandEffect)), _scheduler(scheduler) {}
+                                   tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _row(row),
+      _commandEffect(std::move(commandEffect)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 namespace {
 
 tasks::Task<> ActivateAsync(std::shared_ptr<CommandEffect> holder, tasks::FrameScheduler& scheduler,
-                            std::vector<ImageEffect> effects, std::vector<float> intensity,
-                            std::vector<std::string> option, float duration) {
+                            tasks::CancellationToken stop, std::vector<ImageEffect> effects,
+                            std::vector<float> intensity, std::vector<std::string> option,
+                            float duration) {
     holder->Activate(std::move(effects), std::move(intensity), std::move(option), duration);
     // Skipping does not shorten it: the effect must have reached its look.
-    co_await tasks::Delay(scheduler, commands::SecondsToDuration(duration));
+    co_await tasks::Delay(scheduler, commands::SecondsToDuration(duration), stop);
 }
 
 }  // namespace
@@ -52,7 +56,7 @@ void AdvCommandEffect::Execute(scenario::ICommandHost& host) {
     auto option = reader.List<std::string>(Arg::Arg3, std::vector<std::string>(effects.size(), ""));
     const float duration = reader.Optional(Arg::Arg6, 0.1f);
     commands::ReleaseAfter(host, _row.Place(), _row.command,
-                           ActivateAsync(_commandEffect, _scheduler, std::move(effects),
+                           ActivateAsync(_commandEffect, _scheduler, _stop, std::move(effects),
                                          std::move(intensity), std::move(option), duration));
 }
 

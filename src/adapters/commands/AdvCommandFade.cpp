@@ -15,18 +15,23 @@ namespace vt {
 using scenario::Arg;
 
 AdvCommandFade::Factory::Factory(std::shared_ptr<CommandFade> commandCommandFade,
-                                 tasks::FrameScheduler& scheduler)
-    : _commandCommandFade(std::move(commandCommandFade)), _scheduler(scheduler) {}
+                                 tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _commandCommandFade(std::move(commandCommandFade)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 std::unique_ptr<scenario::ICommand> AdvCommandFade::Factory::Create(
     const scenario::Row& row) const {
-    return std::make_unique<AdvCommandFade>(row, _commandCommandFade, _scheduler);
+    return std::make_unique<AdvCommandFade>(row, _commandCommandFade, _scheduler, _stop);
 }
 
 AdvCommandFade::AdvCommandFade(const scenario::Row& row,
                                std::shared_ptr<CommandFade> commandCommandFade,
-                               tasks::FrameScheduler& scheduler)
-    : _row(row), _commandCommandFade(std::move(commandCommandFade)), _scheduler(scheduler) {}
+                               tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _row(row),
+      _commandCommandFade(std::move(commandCommandFade)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 namespace {
 
@@ -35,13 +40,13 @@ namespace {
 constexpr tasks::Duration FadeTime = std::chrono::seconds(1);
 
 tasks::Task<> FadeAsync(std::shared_ptr<CommandFade> holder, tasks::FrameScheduler& scheduler,
-                        bool out) {
+                        tasks::CancellationToken stop, bool out) {
     if (out) {
         holder->FadeOut();
     } else {
         holder->FadeIn();
     }
-    co_await tasks::Delay(scheduler, FadeTime);
+    co_await tasks::Delay(scheduler, FadeTime, stop);
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ void AdvCommandFade::Execute(scenario::ICommandHost& host) {
     // text (an empty cell included) fades it in.
     const bool out = reader.Required<std::string>(Arg::Arg1) == "out";
     commands::ReleaseAfter(host, _row.Place(), _row.command,
-                           FadeAsync(_commandCommandFade, _scheduler, out));
+                           FadeAsync(_commandCommandFade, _scheduler, _stop, out));
 }
 
 }  // namespace vt

@@ -18,24 +18,28 @@ namespace vt {
 using scenario::Arg;
 
 AdvCommandInput::Factory::Factory(std::shared_ptr<CommandInput> commandInput,
-                                  tasks::FrameScheduler& scheduler)
-    : _commandInput(std::move(commandInput)), _scheduler(scheduler) {}
+                                  tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _commandInput(std::move(commandInput)), _scheduler(scheduler), _stop(std::move(stop)) {}
 
 std::unique_ptr<scenario::ICommand> AdvCommandInput::Factory::Create(
     const scenario::Row& row) const {
-    return std::make_unique<AdvCommandInput>(row, _commandInput, _scheduler);
+    return std::make_unique<AdvCommandInput>(row, _commandInput, _scheduler, _stop);
 }
 
 AdvCommandInput::AdvCommandInput(const scenario::Row& row,
                                  std::shared_ptr<CommandInput> commandInput,
-                                 tasks::FrameScheduler& scheduler)
-    : _row(row), _commandInput(std::move(commandInput)), _scheduler(scheduler) {}
+                                 tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _row(row),
+      _commandInput(std::move(commandInput)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 namespace {
 
 tasks::Task<> AskForTextAsync(std::shared_ptr<CommandInput> holder,
-                              tasks::FrameScheduler& scheduler, scenario::ICommandHost& host,
-                              std::string target, std::string placeholder) {
+                              tasks::FrameScheduler& scheduler, tasks::CancellationToken stop,
+                              scenario::ICommandHost& host, std::string target,
+                              std::string placeholder) {
     // The answer is the next text set after the question: the property hands
     // its current text to a new subscriber first, and that is no answer.
     std::optional<std::string> answer;
@@ -52,7 +56,7 @@ tasks::Task<> AskForTextAsync(std::shared_ptr<CommandInput> holder,
     // Taken up in the update step rather than inside the dialog's delivery, so
     // that the reset below does not publish into the middle of that delivery.
     while (!answer) {
-        co_await tasks::NextFrame(scheduler);
+        co_await tasks::NextFrame(scheduler, stop);
     }
     subscription.Dispose();
     host.Params().Set<std::string>(target, *answer);
@@ -72,8 +76,8 @@ void AdvCommandInput::Execute(scenario::ICommandHost& host) {
         }
     }
     commands::ReleaseAfter(host, _row.Place(), _row.command,
-                           AskForTextAsync(_commandInput, _scheduler, host, std::move(target),
-                                           std::move(placeholder)));
+                           AskForTextAsync(_commandInput, _scheduler, _stop, host,
+                                           std::move(target), std::move(placeholder)));
 }
 
 }  // namespace vt

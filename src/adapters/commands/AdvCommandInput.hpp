@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "scenario/ICommand.hpp"
+#include "tasks/Cancellation.hpp"
 #include "tasks/FrameScheduler.hpp"
 
 namespace vt {
@@ -22,20 +23,23 @@ struct Row;
 
 class AdvCommandInput final : public scenario::ICommand {
 public:
+    // `stop` is the run's shutdown token: cancelling it ends the command's wait
+    // (and releases the script) before the frame loop goes.
     class Factory {
     public:
         explicit Factory(std::shared_ptr<CommandInput> commandInput,
-                         tasks::FrameScheduler& scheduler);
+                         tasks::FrameScheduler& scheduler, tasks::CancellationToken stop = {});
         std::unique_ptr<scenario::ICommand> Create(const scenario::Row& row) const;
 
     private:
         std::shared_ptr<CommandInput> _commandInput;
         tasks::FrameScheduler& _scheduler;
+        tasks::CancellationToken _stop;
     };
 
     // The row outlives the command (the scenario book holds both).
     AdvCommandInput(const scenario::Row& row, std::shared_ptr<CommandInput> commandInput,
-                    tasks::FrameScheduler& scheduler);
+                    tasks::FrameScheduler& scheduler, tasks::CancellationToken stop = {});
     void Execute(scenario::ICommandHost& host) override;
 
     // The text the holder keeps between questions, so that the next question
@@ -46,6 +50,7 @@ private:
     const scenario::Row& _row;
     std::shared_ptr<CommandInput> _commandInput;
     tasks::FrameScheduler& _scheduler;
+    tasks::CancellationToken _stop;
 };
 
 }  // namespace vt

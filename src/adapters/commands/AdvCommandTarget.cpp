@@ -14,18 +14,21 @@ namespace vt {
 using scenario::Arg;
 
 AdvCommandTarget::Factory::Factory(std::shared_ptr<CommandTarget> commandTarget,
-                                   tasks::FrameScheduler& scheduler)
-    : _commandTarget(std::move(commandTarget)), _scheduler(scheduler) {}
+                                   tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _commandTarget(std::move(commandTarget)), _scheduler(scheduler), _stop(std::move(stop)) {}
 
 std::unique_ptr<scenario::ICommand> AdvCommandTarget::Factory::Create(
     const scenario::Row& row) const {
-    return std::make_unique<AdvCommandTarget>(row, _commandTarget, _scheduler);
+    return std::make_unique<AdvCommandTarget>(row, _commandTarget, _scheduler, _stop);
 }
 
 AdvCommandTarget::AdvCommandTarget(const scenario::Row& row,
                                    std::shared_ptr<CommandTarget> commandTarget,
-                                   tasks::FrameScheduler& scheduler)
-    : _row(row), _commandTarget(std::move(commandTarget)), _scheduler(scheduler) {}
+                                   tasks::FrameScheduler& scheduler, tasks::CancellationToken stop)
+    : _row(row),
+      _commandTarget(std::move(commandTarget)),
+      _scheduler(scheduler),
+      _stop(std::move(stop)) {}
 
 namespace {
 
@@ -33,9 +36,10 @@ namespace {
 constexpr float SkippingCameraTime = 0.01f;
 
 tasks::Task<> TargetAsync(std::shared_ptr<CommandTarget> holder, tasks::FrameScheduler& scheduler,
-                          CharacterEnum character, float movingCameraTime) {
+                          tasks::CancellationToken stop, CharacterEnum character,
+                          float movingCameraTime) {
     holder->SetTarget(character, movingCameraTime);
-    co_await tasks::Delay(scheduler, commands::SecondsToDuration(movingCameraTime));
+    co_await tasks::Delay(scheduler, commands::SecondsToDuration(movingCameraTime), stop);
 }
 
 }  // namespace
@@ -46,8 +50,9 @@ void AdvCommandTarget::Execute(scenario::ICommandHost& host) {
         reader.Optional(Arg::Arg1, commands::ParseMember<CharacterEnum>, CharacterEnum::Player);
     const float movingCameraTime =
         host.IsSkipping() ? SkippingCameraTime : reader.Optional(Arg::Arg6, 1.0f);
-    commands::ReleaseAfter(host, _row.Place(), _row.command,
-                           TargetAsync(_commandTarget, _scheduler, character, movingCameraTime));
+    commands::ReleaseAfter(
+        host, _row.Place(), _row.command,
+        TargetAsync(_commandTarget, _scheduler, _stop, character, movingCameraTime));
 }
 
 }  // namespace vt

@@ -27,6 +27,7 @@
 #include "rx/CompositeDisposable.hpp"
 #include "support/commands/FakeCommands.hpp"
 #include "support/scenario/ScenarioHarness.hpp"
+#include "tasks/Cancellation.hpp"
 
 namespace vt::testing {
 
@@ -73,22 +74,25 @@ public:
     std::shared_ptr<CommandSleep> sleep = std::make_shared<CommandSleep>();
     std::shared_ptr<fakes::FakeCommandTarget> target = std::make_shared<fakes::FakeCommandTarget>();
 
+    // The run's shutdown token, handed to the commands that wait.
+    tasks::CancellationTokenSource stop;
+
     ScenarioCustomCommandController controller{
-        AdvCommandCalcRelationship::Factory(calcRelationship, harness.scheduler),
-        AdvCommandChangeAnimation::Factory(changeAnimation, harness.scheduler),
+        AdvCommandCalcRelationship::Factory(calcRelationship, harness.scheduler, stop.Token()),
+        AdvCommandChangeAnimation::Factory(changeAnimation, harness.scheduler, stop.Token()),
         AdvCommandChangeHp::Factory(changeHp),
         AdvCommandChangeRelationship::Factory(changeRelationship),
-        AdvCommandChangePosition::Factory(changePosition, harness.scheduler),
-        AdvCommandChangeScene::Factory(changeScene, harness.scheduler),
+        AdvCommandChangePosition::Factory(changePosition, harness.scheduler, stop.Token()),
+        AdvCommandChangeScene::Factory(changeScene, harness.scheduler, stop.Token()),
         AdvCommandChangeTime::Factory(changeTime),
         AdvCommandChangeWeather::Factory(changeWeather),
         AdvCommandEat::Factory(eat),
-        AdvCommandEffect::Factory(effect, harness.scheduler),
+        AdvCommandEffect::Factory(effect, harness.scheduler, stop.Token()),
         AdvCommandEndingSelect::Factory(endingSelect),
-        AdvCommandFade::Factory(fade, harness.scheduler),
-        AdvCommandInput::Factory(input, harness.scheduler),
+        AdvCommandFade::Factory(fade, harness.scheduler, stop.Token()),
+        AdvCommandInput::Factory(input, harness.scheduler, stop.Token()),
         AdvCommandSleep::Factory(sleep),
-        AdvCommandTarget::Factory(target, harness.scheduler),
+        AdvCommandTarget::Factory(target, harness.scheduler, stop.Token()),
         AdvCommandOverrideScene::Factory(overrideScene)};
 
     std::vector<std::string> published;

@@ -239,6 +239,25 @@ TEST(ScenarioCommands, AThrowingReactionIsLoggedAndTheScriptGoesOn) {
     }
 }
 
+TEST(ScenarioCommands, ShuttingDownEndsEveryWaitAndReleasesTheScript) {
+    for (const char* label : {"fade_valid", "input_valid", "scene_valid", "calc_unanswered"}) {
+        SCOPED_TRACE(label);
+        CommandWorld world;
+        world.inputAnswer.reset();
+        world.finishRoomChanges = false;
+        ASSERT_TRUE(world.Boot("params.tsv", {"commands.tsv"}));
+        log::Capture capture;
+        world.harness.Play(label);
+        world.harness.StepFrames(3);
+        ASSERT_FALSE(world.harness.engine.IsEndOfScenario());
+
+        world.stop.Cancel();
+
+        EXPECT_TRUE(world.harness.RunUntilEnd(3));
+        EXPECT_EQ(capture.Count(log::Severity::Info, "was cancelled"), 1);
+    }
+}
+
 struct SkipCase {
     const char* label;
     std::string published;

@@ -12,9 +12,9 @@
 
 #include "TestFixtures.hpp"
 #include "adapters/presenters/event/EventPresenter.hpp"
-#include "rx/CompositeDisposable.hpp"
 #include "domain/EventKey.hpp"
 #include "log/Log.hpp"
+#include "rx/CompositeDisposable.hpp"
 #include "scenario/ParameterTable.hpp"
 #include "support/scenario/ScenarioHarness.hpp"
 
@@ -46,7 +46,9 @@ protected:
             harness.StepFrame();
         }
     }
-    std::string PageText() const { return harness.presentation.lastPage ? harness.presentation.lastPage->text : std::string(); }
+    std::string PageText() const {
+        return harness.presentation.lastPage ? harness.presentation.lastPage->text : std::string();
+    }
 
     // Plays the event to its second page and saves slot 2 there.
     void SaveOnTheSecondPage() {
@@ -113,7 +115,9 @@ struct ResumeCase {
     const char* firstPage;                // where the restored event stands
 };
 
-void PrintTo(const ResumeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ResumeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EventPresenterResume : public EventPresenterTest,
                              public ::testing::WithParamInterface<ResumeCase> {};
