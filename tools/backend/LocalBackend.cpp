@@ -104,6 +104,7 @@ void LocalBackend::Start() {
     _server->set_keep_alive_timeout(2);
     _server->set_payload_max_length(64u << 20);
     InstallCloudRoutes();
+    InstallStorageRoutes();
     if (_options.control) {
         InstallControlRoutes();
     }
@@ -257,6 +258,11 @@ void LocalBackend::Handle(const std::string& method, const std::string& pattern,
                     body["retryAfterSeconds"] = *fault->retryAfter;
                     response.set_content(body.dump(), "application/json");
                 }
+            } else if (service == Service::Storage) {
+                response.status = status;
+                response.set_content(
+                    Json{{"error_summary", "injected/"}, {"error", {{".tag", "injected"}}}}.dump(),
+                    "application/json");
             } else {
                 response.status = status;
                 response.set_content(Json{{"error", "injected"}}.dump(), "application/json");

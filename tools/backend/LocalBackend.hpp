@@ -4,7 +4,8 @@
 // machine. It serves the cloud backend's client calls (device login, title
 // data, catalog, user data with the service's limits) and, with `--control`,
 // the control routes tests and developers use (health, faults, the request
-// log, title data, session expiry, a player's data, an echo).
+// log, title data, session expiry, a player's data, an echo), and the content
+// storage's download of the files under `--content`.
 //
 // It listens on loopback only, on a free port when asked for port 0 (written to
 // the port file once it listens). Faults (FaultRules) make it slow, failing or
@@ -42,7 +43,7 @@ namespace vt::backend {
 
 // Which service a route belongs to: its errors use that service's own body.
 // Control routes are never faulted; the echo is, with a plain JSON error body.
-enum class Service { Cloud, Control, Echo };
+enum class Service { Cloud, Control, Echo, Storage };
 
 // One part of a multipart body, in the order it arrived.
 struct ReceivedPart {
@@ -103,6 +104,7 @@ public:
 private:
     void InstallCloudRoutes();
     void InstallControlRoutes();
+    void InstallStorageRoutes();
     void Seed();
     void Handle(const std::string& method, const std::string& pattern, Service service,
                 const Handler& handler, const httplib::Request& request,
