@@ -188,8 +188,13 @@ std::shared_ptr<const ZipBundle> BundleCache::Open(std::string_view hash, Clock:
         _verified.insert(key);
         _open.insert_or_assign(key, bundle);
     }
-    record->second.lastUsed = Seconds(now);
-    SaveIndex();
+    // Trimming works in hours, so a use is written down at most once a minute:
+    // loads in a hot loop never touch the disk.
+    const std::int64_t used = Seconds(now);
+    if (used - record->second.lastUsed >= LastUseResolution.count() || used < record->second.lastUsed) {
+        record->second.lastUsed = used;
+        SaveIndex();
+    }
     return bundle;
 }
 

@@ -43,6 +43,8 @@ public:
     static constexpr std::uint64_t DefaultMaxBytes = std::uint64_t{1} << 30;
     static constexpr std::string_view IndexFileName = "index.json";
     static constexpr std::string_view CatalogFileName = "catalog.json";
+    // How finely last uses are kept in the index.
+    static constexpr std::chrono::seconds LastUseResolution{60};
 
     // Removes what interrupted writes left in the folder and reads the index
     // (a damaged one is replaced, with a warning, by what the folder holds).
@@ -62,7 +64,7 @@ public:
     // std::filesystem::filesystem_error when the write fails.
     void Store(const BundleEntry& bundle, std::span<const std::uint8_t> bytes, Clock::time_point now);
     // The bundle, opened (shared with every other holder), its last use set to
-    // `now`; null when it is not cached or its file failed its check (then the
+    // `now` (to the minute); null when it is not cached or its file failed its check (then the
     // file is deleted, with a warning).
     std::shared_ptr<const ZipBundle> Open(std::string_view hash, Clock::time_point now);
     // Something holds the opened bundle.
