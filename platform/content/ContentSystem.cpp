@@ -138,6 +138,10 @@ tasks::Task<> ContentSystem::InitializeAsync(tasks::CancellationToken token) {
         initialized->SetException(failure);
         std::rethrow_exception(failure);
     }
+    _bundleOfEntry.clear();
+    for (const AssetEntry& asset : _catalog.Assets()) {
+        _bundleOfEntry.emplace(asset.entry, asset.bundle);
+    }
     _state = State::Ready;
     initialized->SetResult();
 }
@@ -359,6 +363,41 @@ void ContentSystem::TrimCache(std::chrono::seconds unusedFor) {
     const std::vector<std::string> removed = _cache.Trim(_now(), unusedFor, keep);
     if (!removed.empty()) {
         log::Info("The bundle cache removed {} bundles", removed.size());
+    }
+}
+
+bool ContentSystem::HasCachedEntry(std::string_view entry) const {
+    const auto found = _bundleOfEntry.find(entry);
+    if (found == _bundleOfEntry.end()) {
+        return false;
+    }
+    const BundleEntry* bundle = _catalog.FindBundle(found->second);
+    return bundle != nullptr && _cache.Contains(bundle->hash);
+}
+
+std::optional<ContentSystem::CachedEntry> ContentSystem::ReadCachedEntry(std::string_view entry) {
+    const auto found = _bundleOfEntry.find(entry);
+    if (found == _bundleOfEntry.end()) {
+        return std::nullopt;
+    }
+    const BundleEntry* bundle = _catalog.FindBundle(found->second);
+    if (bundle == nullptr || !_cache.Contains(bundle->hash)) {
+        return std::nullopt;
+    }
+    std::shared_ptr<const ZipBundle> opened = _cache.Open(bundle->hash, _now());
+    if (!opened) {
+        return std::nullopt;
+    }
+    try {
+        std::optional<std::vector<std::uint8_t>> bytes = opened->Read(entry);
+        if (!bytes) {
+            log::Warning("The content bundle {} has no entry {}", bundle->name, entry);
+            return std::nullopt;
+        }
+        return CachedEntry{std::move(*bytes), bundle->name, std::move(opened)};
+    } catch (const BundleError& error) {
+        log::Warning("The content entry {} cannot be read: {}", entry, error.what());
+        return std::nullopt;
     }
 }
 

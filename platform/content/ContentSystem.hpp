@@ -118,6 +118,20 @@ public:
     // The catalog is known (downloaded or from the cache's copy).
     bool IsCacheReady() const { return _state == State::Ready; }
     const Catalog& CurrentCatalog() const { return _catalog; }
+    // A zip entry read straight out of a cached bundle, by its path in the
+    // bundle: never downloads (the engine's asset source reads this way).
+    struct CachedEntry {
+        std::vector<std::uint8_t> bytes;
+        std::string bundleName;
+        // Keeps the bundle open while held.
+        std::shared_ptr<const void> bundle;
+    };
+    // Some asset of the catalog has this entry and its bundle is cached.
+    bool HasCachedEntry(std::string_view entry) const;
+    // Nothing when no asset has this entry, its bundle is not cached, or the
+    // entry cannot be read (with a warning).
+    std::optional<CachedEntry> ReadCachedEntry(std::string_view entry);
+
     // Bytes received by the downloads running now, and their expected total.
     std::pair<std::uint64_t, std::uint64_t> DownloadProgress() const;
 
@@ -166,6 +180,8 @@ private:
     State _state = State::NotStarted;
     std::shared_ptr<tasks::TaskCompletionSource<>> _initialized;
     Catalog _catalog;
+    // The bundle of each asset's entry path.
+    std::map<std::string, std::string, std::less<>> _bundleOfEntry;
     std::map<DecoderKey, Decoder> _decoders;
     std::map<std::string, std::shared_ptr<Download>, std::less<>> _downloads;
     int _activeDownloads = 0;

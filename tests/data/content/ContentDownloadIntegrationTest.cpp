@@ -44,11 +44,13 @@ content::Catalog PackInto(const fs::path& source, const fs::path& out, int retry
 }
 
 struct DownloadWorld {
-    explicit DownloadWorld(int retryCount = 2)
+    explicit DownloadWorld(int retryCount = 2, std::string token = "local-storage-token")
         : catalog(PackInto(directory.Path() / "build", directory.Path() / "content-out", retryCount)),
-          backend([this](backend::BackendOptions& options) {
+          backend([this, token](backend::BackendOptions& options) {
               options.contentDir = directory.Path() / "content-out";
-          }) {}
+              options.storageToken = token;
+          }),
+          storage(Storage(token)) {}
 
     storage::TemporaryDataDirectory directory;
     content::Catalog catalog;
@@ -56,7 +58,7 @@ struct DownloadWorld {
     tasks::ManualFrameScheduler scheduler;
     http::CurlHttpClient http{scheduler};
     fakes::FakeNetworkReachability network;
-    settings::StorageSettings storage = Storage("local-storage-token");
+    settings::StorageSettings storage;
     std::unique_ptr<CustomAssetBundleProvider> provider = MakeProvider();
     content::BundleCache cache{directory.Path() / "ContentCache"};
     content::ContentSystem system{scheduler, *provider, cache};
@@ -190,6 +192,36 @@ TEST(ContentDownloadIntegrationTest, PlaysOnWithACompleteCacheWhenTheBackendIsDo
     EXPECT_TRUE(chapter->text.starts_with("label\tprologue\n"));
     const auto picture = world.Run(restarted.LoadAssetAsync<content::RawAsset>("sprites/rooms/deck"));
     EXPECT_EQ(picture->bytes.size(), 3000u);
+}
+
+TEST(ContentDownloadIntegrationTest, TheTokenReachesNoLogFailureTextOrRequestLog) {
+    const std::string token = "STORAGE-TOKEN-SECRET-0815";
+    log::Capture capture;
+    std::vector<std::string> failures;
+    {
+        DownloadWorld world(1, token);
+        world.Run(world.system.InitializeAsync());
+        world.backend.SetFaults(R"({"rules":[{"path":"/2/files/download","times":1,"truncate":10},
+                                            {"path":"/2/files/download","times":2,"status":503}]})");
+        failures.push_back(world.Failure(world.system.DownloadDependenciesAsync("scenario/01-prologue")));
+        world.backend.SetFaults(R"({"rules":[]})");
+        world.Run(world.system.DownloadDependenciesAsync("default"));
+        CustomAssetBundleProvider wrong(world.http, world.scheduler, world.network,
+                                        world.Storage(token + "-wrong"));
+        failures.push_back(world.Failure(wrong.ProvideAsync(world.Bundle("art"), nullptr, {})));
+        for (const auto& record : world.backend.Requests()) {
+            const std::string line = record.method + " " + record.path + " " + record.fault;
+            EXPECT_EQ(line.find(token), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(capture.Count(log::Severity::Warning), 1);
+    for (const auto& entry : capture.Entries()) {
+        EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+    }
+    for (const std::string& failure : failures) {
+        EXPECT_EQ(failure.rfind("[", 0), 0u) << failure;
+        EXPECT_EQ(failure.find(token), std::string::npos) << failure;
+    }
 }
 
 }  // namespace
