@@ -85,7 +85,7 @@ TEST_F(EventInputReceiverTest, WeatherCommandSetsTodayOrTomorrowAndIgnoresOtherD
         SCOPED_TRACE(row.name);
         const TimeEntity clock(world.scheduler, GameDate(row.today), GameTime(10, 0));
         world.time->Reload(&clock);
-        const WeatherEntity sunny(Weather(Weather::Type::Sunny), Weather(Weather::Type::Sunny));
+        const WeatherEntity sunny{Weather(Weather::Type::Sunny), Weather(Weather::Type::Sunny)};
         world.weather->Reload(&sunny);
 
         world.commandChangeWeather->SetWeather(Weather(Weather::Type::Rainy), GameDate(row.date));
