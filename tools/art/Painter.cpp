@@ -77,17 +77,26 @@ void Painter::Shape(Colour fill, bool outline, bool shaded) {
     SetColour(_cr, fill);
     cairo_fill_preserve(_cr);
     if (shaded && x1 > x0 && y1 > y0) {
-        // Shade on the lower right, highlight on the upper left, clipped to the shape.
-        cairo_save(_cr);
-        cairo_clip_preserve(_cr);
+        // The one shade: the shape itself, clipped to itself and moved up and
+        // to the left, leaves a crescent on the lower right (light from the upper
+        // left). The one highlight: a small soft oval on the upper left.
         const double w = x1 - x0;
         const double h = y1 - y0;
+        const double dx = std::min(w * 0.08, 8.0);
+        const double dy = std::min(h * 0.14, 12.0);
+        cairo_save(_cr);
+        cairo_clip_preserve(_cr);
         SetColour(_cr, fill.Shade());
+        cairo_paint(_cr);
+        cairo_translate(_cr, -dx, -dy);
         cairo_new_path(_cr);
-        EllipsePath(x0 + w * 0.78, y0 + h * 0.85, w * 0.62, h * 0.55);
+        cairo_append_path(_cr, path);
+        SetColour(_cr, fill);
         cairo_fill(_cr);
+        cairo_translate(_cr, dx, dy);
         SetColour(_cr, fill.Light(), 0.9);
-        EllipsePath(x0 + w * 0.3, y0 + h * 0.22, w * 0.16, h * 0.1);
+        EllipsePath(x0 + std::min(w * 0.28, 24.0), y0 + std::min(h * 0.2, 14.0), std::min(w * 0.14, 14.0),
+                    std::min(h * 0.08, 6.0));
         cairo_fill(_cr);
         cairo_restore(_cr);
         cairo_new_path(_cr);

@@ -40,12 +40,14 @@ void Write(Picture& picture, const fs::path& out, const std::string& key, int bo
     WriteSingleSheet(out, key, picture.Width(), picture.Height(), 0.5, 0.5, border);
 }
 
-// A bust: the figure scaled up so its head and shoulders fill the frame.
+// A bust: the figure scaled up so its head and shoulders fill the frame, from
+// just above the head to the middle of the chest.
 void Bust(Painter& p, const std::string& who, Face face, double width, double height) {
     const double h = FigureHeight(who) * 100;
-    const double scale = height / (h * 0.55);
+    const double head = FigureHeight(who) >= 1.9 ? 0.3 : 0.42;  // tall crew have smaller heads
+    const double scale = height / (h * (head + 0.08) * 1.6);
     p.Save();
-    p.Translate(width / 2, height + h * 0.3 * scale);
+    p.Translate(width / 2, h * 1.06 * scale);
     p.Scale(scale, scale);
     DrawFigure(p, {who, false}, {Facing::Right, Action::Idle, 0, 1, face});
     p.Restore();

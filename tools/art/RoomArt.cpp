@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include "art/Picture.hpp"
 
@@ -49,13 +50,13 @@ void HangingLamp(Painter& p, double x, double ceiling, double drop) {
 void Shelves(Painter& p, double x0, double y0, double w, double h, int rows) {
     p.RoundRect(x0, y0, w, h, 6, DeepWood);
     const double rowH = h / rows;
-    int seed = 7;
+    std::uint32_t seed = 7;  // the books' widths, heights and colours, the same every build
     for (int r = 0; r < rows; ++r) {
         double x = x0 + 8;
         const double base = y0 + (r + 1) * rowH - 6;
         while (x < x0 + w - 16) {
-            seed = (seed * 1103515245 + 12345) & 0x7fffffff;
-            const double bw = 8 + seed % 10;
+            seed = (seed * 1103515245u + 12345u) & 0x7fffffffu;
+            const double bw = 8.0 + seed % 10;
             const double bh = rowH * (0.55 + (seed % 30) / 100.0);
             const Colour c = Rainbow[seed % 7].Mix(Plank, 0.45);
             p.RoundRect(x, base - bh, bw, bh, 2, c);
