@@ -1,5 +1,8 @@
 #include "art/ArtBook.hpp"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cctype>
 
 #include "art/FigureArt.hpp"
@@ -85,6 +88,11 @@ void DrawAll(const fs::path& out, const fs::path& source) {
     DrawEndings(out);
     DrawProps(out);
     DrawInterface(out);
+}
+
+void ReleaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 contentcheck::BuildOptions::Generator ArtGenerator() {

@@ -14,9 +14,12 @@ namespace vt::art {
 
 // The version of the drawings: raise it whenever a drawing changes, so cached
 // builds draw again.
-inline constexpr const char* ArtVersion = "art-1";
+inline constexpr const char* ArtVersion = "art-2";
 
 void DrawAll(const std::filesystem::path& out, const std::filesystem::path& source);
+// Releases what cairo and fontconfig keep for the whole process (font caches);
+// a program calls it once it has drawn everything, so leak checkers see a clean exit.
+void ReleaseFontCaches();
 contentcheck::BuildOptions::Generator ArtGenerator();
 
 }  // namespace vt::art

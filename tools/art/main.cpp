@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     }
     try {
         vt::art::DrawAll(out, content);
+        vt::art::ReleaseFontCaches();
     } catch (const std::exception& error) {
         std::cerr << "vt-art: " << error.what() << "\n";
         return 1;

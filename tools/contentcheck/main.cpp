@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
         (void)sound;
         try {
             const Faults faults = BuildContent(options);
+#if VT_CONTENT_WITH_ART
+            vt::art::ReleaseFontCaches();
+#endif
             std::cout << faults.Report();
             return faults.Empty() ? 0 : 1;
         } catch (const std::exception& error) {
