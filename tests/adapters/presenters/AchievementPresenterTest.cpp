@@ -1,9 +1,8 @@
 // The achievements screen: the fourteen achievement rows with their messages,
 // the endings collection by character, and a rebuild at every opening.
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -89,7 +88,8 @@ struct AchievementWorld {
 
     std::shared_ptr<FakeAchievementItemContainerView> achievements =
         std::make_shared<FakeAchievementItemContainerView>();
-    std::shared_ptr<FakeAchievementMessageView> message = std::make_shared<FakeAchievementMessageView>();
+    std::shared_ptr<FakeAchievementMessageView> message =
+        std::make_shared<FakeAchievementMessageView>();
     std::shared_ptr<FakeSystemEndingsItemContainerView> endings =
         std::make_shared<FakeSystemEndingsItemContainerView>();
     AchievementPresenter presenter;
@@ -116,7 +116,8 @@ TEST(AchievementPresenter, OpeningTwiceRebuildsBothListsAndATapStillShowsOnce) {
     AchievementWorld world;
     world.Open();
     int opens = 0;
-    world.presenter.OpenObservable().Subscribe([&](const rx::Unit&) { ++opens; })
+    world.presenter.OpenObservable()
+        .Subscribe([&](const rx::Unit&) { ++opens; })
         .AddTo(world.subscriptions);
     world.endings->OpenSubject.OnNext();
     world.Open();

@@ -73,7 +73,8 @@ struct SoundWorld {
     std::shared_ptr<SleepInterstitialAdsPresenter> sleepAds =
         std::make_shared<SleepInterstitialAdsPresenter>(sdk, scheduler, "sleep");
     std::shared_ptr<AudioUseCase> useCase = std::make_shared<AudioUseCase>(
-        std::make_shared<AudioEntity>(), std::make_shared<SceneEntity>(std::make_shared<fakes::NoScenes>()),
+        std::make_shared<AudioEntity>(),
+        std::make_shared<SceneEntity>(std::make_shared<fakes::NoScenes>()),
         std::make_shared<SystemDataEntity>(), std::make_shared<fakes::FakeAudioController>(), audio,
         std::make_shared<fakes::FakeCharacterInfoPresenter>(),
         std::make_shared<fakes::FakeEventListInterstitialAdsPresenter>(), sleepAds,

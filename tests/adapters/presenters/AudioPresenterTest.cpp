@@ -29,7 +29,9 @@ public:
     tasks::Task<> PlayDailyBgmAsync() override { return Note("daily"); }
     tasks::Task<> StopBgmAsync(float time) override { return Note(fmt::format("stop {}", time)); }
     tasks::Task<> PlayBgmAsync(BgmTitle bgm) override { return Note("play " + EnumName(bgm)); }
-    void SetDecibel(float decibel) override { _log.calls.push_back(fmt::format("bgm {:.2f} dB", decibel)); }
+    void SetDecibel(float decibel) override {
+        _log.calls.push_back(fmt::format("bgm {:.2f} dB", decibel));
+    }
     void MuteAll() override { _log.calls.push_back("mute"); }
     void UnmuteAll() override { _log.calls.push_back("unmute"); }
 
@@ -46,7 +48,9 @@ public:
     explicit FakeSePlayer(AudioCalls& log) : _log(log) {}
     fakes::TaskCalls<void, SeTitle> PlaySeAsyncCalls;
     tasks::Task<> PlaySeAsync(SeTitle se) override { return PlaySeAsyncCalls.Invoke(se); }
-    void SetDecibel(float decibel) override { _log.calls.push_back(fmt::format("se {:.2f} dB", decibel)); }
+    void SetDecibel(float decibel) override {
+        _log.calls.push_back(fmt::format("se {:.2f} dB", decibel));
+    }
 
 private:
     AudioCalls& _log;
@@ -55,8 +59,12 @@ private:
 class FakeAudioSliderView final : public IAudioSliderView {
 public:
     explicit FakeAudioSliderView(AudioCalls& log) : _log(log) {}
-    void SetBgmVolume(float volume) override { _log.calls.push_back(fmt::format("bgm slider {}", volume)); }
-    void SetSeVolume(float volume) override { _log.calls.push_back(fmt::format("se slider {}", volume)); }
+    void SetBgmVolume(float volume) override {
+        _log.calls.push_back(fmt::format("bgm slider {}", volume));
+    }
+    void SetSeVolume(float volume) override {
+        _log.calls.push_back(fmt::format("se slider {}", volume));
+    }
 
 private:
     AudioCalls& _log;
@@ -76,9 +84,10 @@ TEST(AudioPresenter, ConvertsVolumesToMixerLevels) {
         float decibel;
     };
     const Case cases[] = {
-        {1.0F, 0.0F},   {0.5F, -6.0206F}, {0.1F, -20.0F},  {0.01F, -40.0F},
-        {0.0F, -96.0F}, {-0.5F, -96.0F},  {1.5F, 0.0F},
-        {std::numeric_limits<float>::quiet_NaN(), -96.0F},
+        {1.0F, 0.0F},   {0.5F, -6.0206F},
+        {0.1F, -20.0F}, {0.01F, -40.0F},
+        {0.0F, -96.0F}, {-0.5F, -96.0F},
+        {1.5F, 0.0F},   {std::numeric_limits<float>::quiet_NaN(), -96.0F},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.volume);
@@ -91,9 +100,9 @@ TEST(AudioPresenter, EachVolumeGoesToItsSliderBeforeItsMixerLevel) {
     world.presenter.SetBgmVolume(0.5F);
     world.presenter.SetSeVolume(0.0F);
     world.presenter.SetBgmVolume(1.0F);
-    EXPECT_EQ(world.log.calls, std::vector<std::string>({"bgm slider 0.5", "bgm -6.02 dB",
-                                                         "se slider 0", "se -96.00 dB",
-                                                         "bgm slider 1", "bgm 0.00 dB"}));
+    EXPECT_EQ(world.log.calls,
+              std::vector<std::string>({"bgm slider 0.5", "bgm -6.02 dB", "se slider 0",
+                                        "se -96.00 dB", "bgm slider 1", "bgm 0.00 dB"}));
 }
 
 TEST(AudioPresenter, MusicRequestsWaitForThePlayerAndTheStopFadesOverThreeSeconds) {

@@ -91,7 +91,9 @@ public:
     }
     void ShowPopup(EventKey key) override { ShowPopupCalls.Record(key); }
     void LoadAd(const std::string&) override {}
-    rx::Observable<EventKey> ShowAdObservable() const override { return ShowAdSubject.AsObservable(); }
+    rx::Observable<EventKey> ShowAdObservable() const override {
+        return ShowAdSubject.AsObservable();
+    }
     rx::Observable<bool> MuteObservable() const override { return MuteSubject.AsObservable(); }
 };
 
@@ -121,7 +123,8 @@ public:
 struct CharacterWorld {
     CharacterWorld() {
         for (int c = 1; c <= 7; ++c) {
-            buttons.push_back(std::make_shared<FakeCharacterButtonView>(static_cast<CharacterEnum>(c)));
+            buttons.push_back(
+                std::make_shared<FakeCharacterButtonView>(static_cast<CharacterEnum>(c)));
         }
         std::vector<std::shared_ptr<ICharacterButtonView>> ports(buttons.begin(), buttons.end());
         info = std::make_unique<CharacterInfoPresenter>(ports, sender, detail, advert, scenes);
@@ -149,8 +152,10 @@ struct CharacterWorld {
     std::shared_ptr<fakes::FakeLoadedScenes> scenes = std::make_shared<fakes::FakeLoadedScenes>();
     std::vector<std::shared_ptr<FakeCharacterButtonView>> buttons;
     std::shared_ptr<FakeEventSender> sender = std::make_shared<FakeEventSender>();
-    std::shared_ptr<FakeCharacterDetailedView> detail = std::make_shared<FakeCharacterDetailedView>();
-    std::shared_ptr<FakeEventCondRewardAdView> advert = std::make_shared<FakeEventCondRewardAdView>();
+    std::shared_ptr<FakeCharacterDetailedView> detail =
+        std::make_shared<FakeCharacterDetailedView>();
+    std::shared_ptr<FakeEventCondRewardAdView> advert =
+        std::make_shared<FakeEventCondRewardAdView>();
     std::shared_ptr<FakeScenarioTitleView> titleView = std::make_shared<FakeScenarioTitleView>();
     std::unique_ptr<CharacterInfoPresenter> info;
     std::unique_ptr<ScenarioTitlePresenter> title;
@@ -162,7 +167,8 @@ struct CharacterWorld {
 TEST(CharacterListPresenter, OpensTheListLitInTheGivenColours) {
     auto view = std::make_shared<FakeCharacterListView>();
     CharacterListPresenter presenter(view);
-    const std::map<CharacterEnum, engine::Color> lit{{CharacterEnum::Benten, engine::Color{1, 0, 0, 1}}};
+    const std::map<CharacterEnum, engine::Color> lit{
+        {CharacterEnum::Benten, engine::Color{1, 0, 0, 1}}};
     auto open = presenter.OpenAsync(lit);
     EXPECT_FALSE(open.IsCompleted());
     view->OpenFromDailyAsyncCalls.Complete();
@@ -208,9 +214,9 @@ TEST(CharacterInfoPresenter, EachPageIsFilledThenShown) {
             reachable = std::set<EventKey>{};
             watched = std::set<EventKey>{};
         }
-        auto show = world.info->ShowDetailedViewAsync(c.character, c.name, c.subName, "about",
-                                                      {ScenarioInfo{}, ScenarioInfo{}}, reachable,
-                                                      watched);
+        auto show =
+            world.info->ShowDetailedViewAsync(c.character, c.name, c.subName, "about",
+                                              {ScenarioInfo{}, ScenarioInfo{}}, reachable, watched);
         // The portrait first; the rows only once it is set.
         EXPECT_EQ(world.detail->calls.size(), 1U);
         world.detail->SetCharacterAsyncCalls.Complete();
@@ -218,8 +224,8 @@ TEST(CharacterInfoPresenter, EachPageIsFilledThenShown) {
         world.detail->ShowAsyncCalls.Complete();
         EXPECT_TRUE(show.IsCompleted());
         EXPECT_EQ(world.detail->calls,
-                  std::vector<std::string>({std::string("character ") + EnumName(c.character) + " " +
-                                                c.name + " " + c.subName,
+                  std::vector<std::string>({std::string("character ") + EnumName(c.character) +
+                                                " " + c.name + " " + c.subName,
                                             c.information, "show"}));
     }
 }
@@ -244,7 +250,9 @@ TEST(CharacterInfoPresenter, TheConditionCheckAndTheMuteAreTheAdvertsOwn) {
     EXPECT_TRUE(first.Result());
     EXPECT_FALSE(second.Result());
     std::vector<bool> mutes;
-    world.info->MuteObservable().Subscribe([&](bool m) { mutes.push_back(m); }).AddTo(world.subscriptions);
+    world.info->MuteObservable()
+        .Subscribe([&](bool m) { mutes.push_back(m); })
+        .AddTo(world.subscriptions);
     world.advert->MuteSubject.OnNext(true);
     world.advert->MuteSubject.OnNext(false);
     EXPECT_EQ(mutes, std::vector<bool>({true, false}));
@@ -283,7 +291,8 @@ TEST(ScenarioCameraPresenter, FadesAndRepeatsTheLastDirectionAtOnce) {
     auto fade = presenter.TransitionSpriteCameraAsync(Fade::In, 0.5F);
     EXPECT_TRUE(fade.IsCompleted());
     presenter.ResetTransition();
-    EXPECT_EQ(view->calls, std::vector<std::string>({"out 0.000000", "in 0.500000", "in 0.000000"}));
+    EXPECT_EQ(view->calls,
+              std::vector<std::string>({"out 0.000000", "in 0.500000", "in 0.000000"}));
 
     view->fades.CompleteLater();
     auto slow = presenter.TransitionSpriteCameraAsync(Fade::Out, 1.0F);

@@ -61,7 +61,9 @@ TEST(EndingPresenter, CreditsThenAScreenThatCompletesWhenShownAndFinishesWhenClo
     EndingPresenter presenter(credits, screen);
     int finishes = 0;
     rx::CompositeDisposable subscriptions;
-    presenter.FinishObservable().Subscribe([&](const rx::Unit&) { ++finishes; }).AddTo(subscriptions);
+    presenter.FinishObservable()
+        .Subscribe([&](const rx::Unit&) { ++finishes; })
+        .AddTo(subscriptions);
 
     auto play = presenter.PlayAsync();
     EXPECT_FALSE(play.IsCompleted());
@@ -105,7 +107,8 @@ TEST(EndingSelectPresenter, EachPickOfAnyCandidateArrivesOnceTaggedWithItsCharac
     EndingSelectPresenter presenter({benten, hotei});
     std::vector<CharacterEnum> picks;
     rx::CompositeDisposable subscriptions;
-    presenter.CharacterObservable().Subscribe([&](CharacterEnum c) { picks.push_back(c); })
+    presenter.CharacterObservable()
+        .Subscribe([&](CharacterEnum c) { picks.push_back(c); })
         .AddTo(subscriptions);
     hotei->Picks.OnNext(CharacterEnum::Hotei);
     benten->Picks.OnNext(CharacterEnum::Benten);

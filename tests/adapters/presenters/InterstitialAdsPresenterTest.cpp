@@ -38,7 +38,8 @@ struct AdvertWorld {
 template <typename Presenter>
 struct Slot {
     explicit Slot(AdvertWorld& world) : presenter(world.sdk, world.scheduler, "unit") {
-        presenter.MuteObservable().Subscribe([this](bool mute) { mutes.push_back(mute); })
+        presenter.MuteObservable()
+            .Subscribe([this](bool mute) { mutes.push_back(mute); })
             .AddTo(subscriptions);
     }
     Presenter presenter;

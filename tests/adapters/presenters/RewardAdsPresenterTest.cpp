@@ -53,7 +53,9 @@ public:
     }
     void ShowPopup(EventKey key) override { ShowPopupCalls.Record(key); }
     void LoadAd(const std::string& adUnitId) override { _order.units.push_back(adUnitId); }
-    rx::Observable<EventKey> ShowAdObservable() const override { return ShowAdSubject.AsObservable(); }
+    rx::Observable<EventKey> ShowAdObservable() const override {
+        return ShowAdSubject.AsObservable();
+    }
     rx::Observable<bool> MuteObservable() const override { return MuteSubject.AsObservable(); }
 
 private:
@@ -70,7 +72,9 @@ public:
 
     tasks::Task<> ShowAsync() override { return ShowAsyncCalls.Invoke(); }
     void LoadAd(const std::string& adUnitId) override { _order.units.push_back(adUnitId); }
-    rx::Observable<rx::Unit> ShowAdObservable() const override { return ShowAdSubject.AsObservable(); }
+    rx::Observable<rx::Unit> ShowAdObservable() const override {
+        return ShowAdSubject.AsObservable();
+    }
     rx::Observable<bool> MuteObservable() const override { return MuteSubject.AsObservable(); }
     rx::Observable<bool> PauseObservable() const override { return PauseSubject.AsObservable(); }
 
@@ -135,7 +139,8 @@ TEST(RewardAdsPresenter, EveryMuteOfTheThreeAdvertsPassesThrough) {
     auto presenter = world.Make();
     std::vector<bool> mutes;
     rx::CompositeDisposable subscriptions;
-    presenter.MuteObservable().Subscribe([&](bool mute) { mutes.push_back(mute); })
+    presenter.MuteObservable()
+        .Subscribe([&](bool mute) { mutes.push_back(mute); })
         .AddTo(subscriptions);
     world.autoSave->MuteSubject.OnNext(true);
     world.autoSave->MuteSubject.OnNext(false);
@@ -151,8 +156,11 @@ TEST(WeatherChangePresenter, RelaysTheViewsShowingRewardAndPause) {
     int rewards = 0;
     std::vector<bool> pauses;
     rx::CompositeDisposable subscriptions;
-    presenter.CompletedObservable().Subscribe([&](const rx::Unit&) { ++rewards; }).AddTo(subscriptions);
-    presenter.PauseObservable().Subscribe([&](bool pause) { pauses.push_back(pause); })
+    presenter.CompletedObservable()
+        .Subscribe([&](const rx::Unit&) { ++rewards; })
+        .AddTo(subscriptions);
+    presenter.PauseObservable()
+        .Subscribe([&](bool pause) { pauses.push_back(pause); })
         .AddTo(subscriptions);
 
     // No advert loaded: the view plays its failure scenario; the play waits for it.

@@ -24,7 +24,8 @@ struct RewardedWorld {
     explicit RewardedWorld(double fillRate = 1.0)
         : sdk(scheduler, ads::LocalAdsSettings{.FillRate = fillRate}),
           advert(sdk, scheduler, Handlers()) {
-        advert.MuteObservable().Subscribe([this](bool mute) { mutes.push_back(mute); })
+        advert.MuteObservable()
+            .Subscribe([this](bool mute) { mutes.push_back(mute); })
             .AddTo(subscriptions);
     }
 

@@ -24,7 +24,8 @@ void AchievementPresenter::Dispose() {
     _disposable.Dispose();
 }
 
-void AchievementPresenter::SpawnAchievementItems(const std::vector<AchievementItem>& achievementItem) {
+void AchievementPresenter::SpawnAchievementItems(
+    const std::vector<AchievementItem>& achievementItem) {
     std::vector<rx::Observable<AchievementItem>> rows;
     rows.reserve(achievementItem.size());
     for (const auto& item : achievementItem) {

@@ -11,17 +11,19 @@
 #include "adapters/presenters/achievement/IAchievementItemContainerView.hpp"
 #include "adapters/presenters/achievement/IAchievementMessageView.hpp"
 #include "adapters/presenters/achievement/ISystemEndingsItemContainerView.hpp"
+#include "di/Lifecycle.hpp"
 #include "rx/CompositeDisposable.hpp"
 #include "rx/Subject.hpp"
 #include "usecases/ports/presenters/IAchievementPresenter.hpp"
 
 namespace vt {
 
-class AchievementPresenter final : public IAchievementPresenter {
+class AchievementPresenter final : public IAchievementPresenter, public di::IDisposable {
 public:
-    AchievementPresenter(std::shared_ptr<IAchievementItemContainerView> achievementItemContainerView,
-                         std::shared_ptr<IAchievementMessageView> achievementMessageView,
-                         std::shared_ptr<ISystemEndingsItemContainerView> systemEndingsItemContainerView);
+    AchievementPresenter(
+        std::shared_ptr<IAchievementItemContainerView> achievementItemContainerView,
+        std::shared_ptr<IAchievementMessageView> achievementMessageView,
+        std::shared_ptr<ISystemEndingsItemContainerView> systemEndingsItemContainerView);
     ~AchievementPresenter() override;
     AchievementPresenter(const AchievementPresenter&) = delete;
     AchievementPresenter& operator=(const AchievementPresenter&) = delete;
@@ -35,7 +37,7 @@ public:
     }
     void ShowMessage(const std::string& message) override;
 
-    void Dispose();
+    void Dispose() override;
 
 private:
     std::shared_ptr<IAchievementItemContainerView> _achievementItemContainerView;

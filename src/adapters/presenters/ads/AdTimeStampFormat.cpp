@@ -1,7 +1,8 @@
 #include "adapters/presenters/ads/AdTimeStampFormat.hpp"
 
-#include <chrono>
 #include <fmt/format.h>
+
+#include <chrono>
 
 namespace vt {
 

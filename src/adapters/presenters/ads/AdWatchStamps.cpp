@@ -1,7 +1,8 @@
 #include "adapters/presenters/ads/AdWatchStamps.hpp"
 
-#include <exception>
 #include <fmt/format.h>
+
+#include <exception>
 
 #include "adapters/presenters/ads/AdTimeStampFormat.hpp"
 #include "domain/EnumTraits.hpp"
@@ -32,7 +33,7 @@ tasks::Task<bool> AdWatchStamps::IsUnlockedAsync(std::string key) {
     auto read = _store->GetAsync(key, AdTimeStampFormat::NeverWatched());
     const auto text = co_await read;
     const auto stamp = AdTimeStampFormat::Parse(text);
-    co_return stamp && IsUnlocked(*stamp, _clock->Now());
+    co_return stamp&& IsUnlocked(*stamp, _clock->Now());
 }
 
 tasks::Task<> AdWatchStamps::RecordRewardAsync(std::string key, std::function<void()> publish) {

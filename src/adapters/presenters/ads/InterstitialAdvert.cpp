@@ -80,7 +80,8 @@ tasks::Task<> InterstitialAdvert::ShowAdAsync() {
     // the caller go on while the advert comes up, and the close still unmutes.
     auto opening = tasks::Delay(_scheduler, OpeningWait, token);
     co_await opening;
-    auto closed = tasks::WaitUntil(_scheduler, [this] { return _isClosed; }, token);
+    auto closed = tasks::WaitUntil(
+        _scheduler, [this] { return _isClosed; }, token);
     co_await closed;
 }
 

@@ -20,6 +20,7 @@
 #include "adapters/presenters/ads/IWeatherChangeRewardAdView.hpp"
 #include "ads/IAdsSdk.hpp"
 #include "ads/MainThreadRelay.hpp"
+#include "di/Lifecycle.hpp"
 #include "rx/CompositeDisposable.hpp"
 #include "tasks/MainThreadQueue.hpp"
 #include "usecases/ports/presenters/IRewardAdsPresenter.hpp"
@@ -33,7 +34,7 @@ struct RewardAdUnitIds {
     std::string WeatherChange;
 };
 
-class RewardAdsPresenter final : public IRewardAdsPresenter {
+class RewardAdsPresenter final : public IRewardAdsPresenter, public di::IDisposable {
 public:
     RewardAdsPresenter(ads::IAdsSdk& sdk, tasks::MainThreadQueue& mainThread,
                        std::shared_ptr<IAutoSaveRewardAdView> adView,
@@ -47,7 +48,7 @@ public:
     rx::Observable<bool> MuteObservable() const override { return _muteObservable; }
     // Whether the SDK has answered and the three loads were started.
     bool AdvertsRequested() const { return _requested; }
-    void Dispose();
+    void Dispose() override;
 
 private:
     void LoadAll();

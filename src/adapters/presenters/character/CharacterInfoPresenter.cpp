@@ -66,7 +66,8 @@ tasks::Task<> CharacterInfoPresenter::ShowDetailedViewAsync(
     std::optional<std::set<EventKey>> watchedEvents) {
     // Holds the view across the waits, also if the presenter goes meanwhile.
     auto view = _characterDetailedView;
-    auto portrait = view->SetCharacterAsync(character, std::move(characterName), std::move(subName));
+    auto portrait =
+        view->SetCharacterAsync(character, std::move(characterName), std::move(subName));
     co_await portrait;
     view->SetInformation(std::move(description), std::move(scenarioInfo),
                          std::move(reachableEvents), std::move(watchedEvents));

@@ -18,6 +18,7 @@
 #include "adapters/presenters/character/ICharacterButtonView.hpp"
 #include "adapters/presenters/character/ICharacterDetailedView.hpp"
 #include "adapters/presenters/character/IEventSender.hpp"
+#include "di/Lifecycle.hpp"
 #include "rx/CompositeDisposable.hpp"
 #include "rx/Subject.hpp"
 #include "usecases/ports/presenters/ICharacterInfoPresenter.hpp"
@@ -26,7 +27,7 @@ namespace vt {
 
 class ILoadedScenes;
 
-class CharacterInfoPresenter final : public ICharacterInfoPresenter {
+class CharacterInfoPresenter final : public ICharacterInfoPresenter, public di::IDisposable {
 public:
     // The scenes loaded at the title; more means a playthrough is in progress.
     static constexpr std::int32_t TitleSceneCount = 2;
@@ -52,7 +53,7 @@ public:
     void SendMessageBack() override;
     tasks::Task<bool> CanShowCondAsync(EventKey result) override;
 
-    void Dispose();
+    void Dispose() override;
 
 private:
     void WatchRows(const ICharacterDetailedView::EventRows& rows);

@@ -10,7 +10,8 @@ tasks::Task<> ScenarioCameraPresenter::TransitionSpriteCameraAsync(Fade fade, fl
 
 void ScenarioCameraPresenter::ResetTransition() {
     // Not awaited: a fade of no length is over at once.
-    (_status == Fade::In ? _scenarioEffectView->FadeInAsync(0) : _scenarioEffectView->FadeOutAsync(0))
+    (_status == Fade::In ? _scenarioEffectView->FadeInAsync(0)
+                         : _scenarioEffectView->FadeOutAsync(0))
         .Forget();
 }
 

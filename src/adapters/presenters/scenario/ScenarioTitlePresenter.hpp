@@ -13,6 +13,7 @@
 
 #include "adapters/presenters/character/ICharacterDetailedView.hpp"
 #include "adapters/presenters/scenario/IScenarioTitleView.hpp"
+#include "di/Lifecycle.hpp"
 #include "rx/CompositeDisposable.hpp"
 #include "rx/Subject.hpp"
 #include "usecases/ports/presenters/IScenarioTitlePresenter.hpp"
@@ -21,7 +22,7 @@ namespace vt {
 
 class ILoadedScenes;
 
-class ScenarioTitlePresenter final : public IScenarioTitlePresenter {
+class ScenarioTitlePresenter final : public IScenarioTitlePresenter, public di::IDisposable {
 public:
     // More scenes than these means a room and a base scene are loaded: play.
     static constexpr std::int32_t TitleSceneCount = 2;
@@ -39,7 +40,7 @@ public:
     void GameStart() override { _scenarioTitleView->GameStart(); }
     void JumpLabel(const std::string& label) override { _scenarioTitleView->JumpLabel(label); }
 
-    void Dispose();
+    void Dispose() override;
 
 private:
     std::shared_ptr<IScenarioTitleView> _scenarioTitleView;
