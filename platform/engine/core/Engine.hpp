@@ -23,6 +23,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineServices.hpp"
@@ -76,6 +79,27 @@ public:
     SlotId AddToSlot(FrameSlot slot, std::function<void()> step);
     void RemoveFromSlot(SlotId id);
 
+    // Adds commands after the cameras' own each frame (the UI canvases draw
+    // this way); passes run in the order they were added.
+    SlotId AddDrawPass(std::function<void(DrawList&)> pass);
+
+    // Modules built on the kernel (UI, audio) make themselves findable by their
+    // type for components that reach them through Services(). Not owned; a
+    // module removes itself (null) before it goes.
+    template <class T>
+    void SetModule(T* module) {
+        if (module == nullptr) {
+            _modules.erase(std::type_index(typeid(T)));
+        } else {
+            _modules[std::type_index(typeid(T))] = module;
+        }
+    }
+    template <class T>
+    T* Module() const {
+        const auto found = _modules.find(std::type_index(typeid(T)));
+        return found == _modules.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
     // The renderer that draws each frame's list (null: none). Not owned.
     void SetRenderer(IRenderer* renderer) { _renderer = renderer; }
     const DrawList& LastDrawList() const { return *_drawList; }
@@ -126,6 +150,12 @@ private:
     IRenderer* _renderer = nullptr;
     std::vector<SlotEntry> _slots[FrameSlotCount];
     std::vector<DestroyListener> _destroyCalls;
+    struct DrawPass {
+        SlotId id;
+        std::function<void(DrawList&)> pass;
+    };
+    std::vector<DrawPass> _drawPasses;
+    std::unordered_map<std::type_index, void*> _modules;
     SlotId _nextSlotId = 1;
     std::vector<std::shared_ptr<GameObject>> _pendingDestroy;
     std::vector<Component*> _liveScratch;
