@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineServices.hpp"
@@ -43,6 +45,7 @@ class NavSystem;
 class Scene;
 class SceneBuilder;
 class SceneManager;
+class ScreenCapture;
 class TriggerSystem;
 class TweenRunner;
 
@@ -71,6 +74,24 @@ public:
     TweenRunner& Tweens() { return *_tweens; }
     TriggerSystem& Triggers() { return *_triggers; }
     NavSystem& Navigation() { return *_navigation; }
+    ScreenCapture& Capture() { return *_capture; }
+
+    // Systems of the modules built on the kernel (the UI's event system, the
+    // audio system), found by their type; the caller keeps them alive while
+    // provided and withdraws them (null) before they go.
+    template <class T>
+    void Provide(T* system) {
+        if (system == nullptr) {
+            _systems.erase(std::type_index(typeid(T)));
+        } else {
+            _systems[std::type_index(typeid(T))] = system;
+        }
+    }
+    template <class T>
+    T* Find() const {
+        const auto found = _systems.find(std::type_index(typeid(T)));
+        return found == _systems.end() ? nullptr : static_cast<T*>(found->second);
+    }
 
     // Registers a system's step for a slot of every frame.
     SlotId AddToSlot(FrameSlot slot, std::function<void()> step);
@@ -78,6 +99,7 @@ public:
 
     // The renderer that draws each frame's list (null: none). Not owned.
     void SetRenderer(IRenderer* renderer) { _renderer = renderer; }
+    IRenderer* Renderer() const { return _renderer; }
     const DrawList& LastDrawList() const { return *_drawList; }
     // The first active, enabled camera tagged "MainCamera", or null.
     Camera2D* MainCamera() const;
@@ -123,6 +145,8 @@ private:
     std::unique_ptr<TriggerSystem> _triggers;
     std::unique_ptr<NavSystem> _navigation;
     std::unique_ptr<DrawList> _drawList;
+    std::unique_ptr<ScreenCapture> _capture;
+    std::unordered_map<std::type_index, void*> _systems;
     IRenderer* _renderer = nullptr;
     std::vector<SlotEntry> _slots[FrameSlotCount];
     std::vector<DestroyListener> _destroyCalls;

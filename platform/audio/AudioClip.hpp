@@ -1,0 +1,21 @@
+#pragma once
+// A sound loaded whole by an audio back end ("audio/se/door"): its key and its
+// length. The back end keeps the decoded samples; game code holds clips as
+// shared handles. A missing sound is a silent clip of length zero.
+
+#include <memory>
+#include <string>
+
+#include "tasks/FrameScheduler.hpp"
+
+namespace vt::audio {
+
+struct AudioClip {
+    std::string key;
+    tasks::Duration length{};
+    bool silent = false;  // nothing was found for the key: it plays nothing
+};
+
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+}  // namespace vt::audio
