@@ -21,7 +21,7 @@ void AudioSource::SetScale(float scale) {
 AudioSystem* AudioSource::System() const {
     // Looked up each time: the system withdraws itself when it goes, so a scene
     // torn down after the audio layer stops nothing on a device that is gone.
-    return Services().GetEngine().Find<AudioSystem>();
+    return Services().GetEngine().Module<AudioSystem>();
 }
 
 void AudioSource::Play() {

@@ -17,13 +17,13 @@ AudioSystem::AudioSystem(engine::Engine& engine, IAudioBackend& backend, bool re
         }
     }
     _slot = engine.AddToSlot(engine::FrameSlot::Audio, [this] { UpdateGains(); });
-    engine.Provide<AudioSystem>(this);
+    engine.SetModule<AudioSystem>(this);
 }
 
 AudioSystem::~AudioSystem() {
     _engine.RemoveFromSlot(_slot);
-    if (_engine.Find<AudioSystem>() == this) {
-        _engine.Provide<AudioSystem>(nullptr);
+    if (_engine.Module<AudioSystem>() == this) {
+        _engine.SetModule<AudioSystem>(nullptr);
     }
     for (AudioSource* source : std::vector<AudioSource*>(_playing)) {
         source->Detach();

@@ -1,6 +1,6 @@
 #pragma once
 // The audio layer of one engine: the mixer, the sound device, the clip cache and
-// the sound databases. Provided to the engine (Engine::Find<AudioSystem>()), so
+// the sound databases. Provided to the engine (Engine::Module<AudioSystem>()), so
 // audio sources and sound managers in scenes reach it. In the frame's audio
 // slot, after LateUpdate, it hands every playing source its gain through the
 // mixer, so a mixer level set in a tween is heard in the same frame.

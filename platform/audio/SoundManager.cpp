@@ -13,7 +13,7 @@
 namespace vt::audio {
 
 AudioSystem* SoundManager::System() const {
-    return Services().GetEngine().Find<AudioSystem>();
+    return Services().GetEngine().Module<AudioSystem>();
 }
 
 const SoundDatabase* SoundManager::FindDatabase(std::string_view database) const {

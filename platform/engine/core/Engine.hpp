@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -76,21 +77,21 @@ public:
     NavSystem& Navigation() { return *_navigation; }
     ScreenCapture& Capture() { return *_capture; }
 
-    // Systems of the modules built on the kernel (the UI's event system, the
-    // audio system), found by their type; the caller keeps them alive while
-    // provided and withdraws them (null) before they go.
+    // Modules built on the kernel (UI, audio) make themselves findable by their
+    // type for components that reach them through Services(). Not owned; a
+    // module removes itself (null) before it goes.
     template <class T>
-    void Provide(T* system) {
-        if (system == nullptr) {
-            _systems.erase(std::type_index(typeid(T)));
+    void SetModule(T* module) {
+        if (module == nullptr) {
+            _modules.erase(std::type_index(typeid(T)));
         } else {
-            _systems[std::type_index(typeid(T))] = system;
+            _modules[std::type_index(typeid(T))] = module;
         }
     }
     template <class T>
-    T* Find() const {
-        const auto found = _systems.find(std::type_index(typeid(T)));
-        return found == _systems.end() ? nullptr : static_cast<T*>(found->second);
+    T* Module() const {
+        const auto found = _modules.find(std::type_index(typeid(T)));
+        return found == _modules.end() ? nullptr : static_cast<T*>(found->second);
     }
 
     // Registers a system's step for a slot of every frame.
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<NavSystem> _navigation;
     std::unique_ptr<DrawList> _drawList;
     std::unique_ptr<ScreenCapture> _capture;
-    std::unordered_map<std::type_index, void*> _systems;
+    std::unordered_map<std::type_index, void*> _modules;
     IRenderer* _renderer = nullptr;
     std::vector<SlotEntry> _slots[FrameSlotCount];
     std::vector<DestroyListener> _destroyCalls;
