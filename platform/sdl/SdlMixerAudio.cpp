@@ -178,6 +178,8 @@ void SdlMixerAudio::Stop(VoiceId voice) {
     if (channel >= 0 && _open) {
         Mix_HaltChannel(channel);
         _playing[static_cast<std::size_t>(channel)].reset();
+        // The id answers no more, even before the channel is taken again.
+        ++_generations[static_cast<std::size_t>(channel)];
     }
 }
 
