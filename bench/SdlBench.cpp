@@ -74,3 +74,28 @@ void BM_CaptureAndJpegEncodeOfTheScreen(benchmark::State& state) {
 BENCHMARK(BM_CaptureAndJpegEncodeOfTheScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+void BM_CaptureOfTheScreen(benchmark::State& state) {
+    Raster raster;
+    raster.renderer->Draw(RoomFrame());
+    for (auto _ : state) {
+        const engine::Image frame = raster.renderer->ReadPixels({0, 0, 1334, 750});
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+}
+BENCHMARK(BM_CaptureOfTheScreen)->Unit(benchmark::kMillisecond);
+
+void BM_JpegEncodeOfTheScreen(benchmark::State& state) {
+    Raster raster;
+    raster.renderer->Draw(RoomFrame());
+    const engine::Image frame = raster.renderer->ReadPixels({0, 0, 1334, 750});
+    for (auto _ : state) {
+        const std::string jpeg = raster.codec.EncodeJpeg(frame);
+        benchmark::DoNotOptimize(jpeg.data());
+    }
+}
+BENCHMARK(BM_JpegEncodeOfTheScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

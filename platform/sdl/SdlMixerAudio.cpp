@@ -108,7 +108,11 @@ audio::AudioClipRef SdlMixerAudio::LoadClip(std::string_view key) {
         return clip;
     }
     SDL_RWops* input = SDL_RWFromConstMem(chunk->bytes.data(), static_cast<int>(chunk->bytes.size()));
-    chunk->chunk = input != nullptr ? Mix_LoadWAV_RW(input, 1) : nullptr;
+    // We close the stream ourselves: SDL_mixer 2.6 forgets to on a file too short to read.
+    chunk->chunk = input != nullptr ? Mix_LoadWAV_RW(input, 0) : nullptr;
+    if (input != nullptr) {
+        SDL_RWclose(input);
+    }
     if (chunk->chunk == nullptr) {
         log::Warning("{}: the sound could not be decoded ({}); a silent clip", key, Mix_GetError());
         clip->silent = true;

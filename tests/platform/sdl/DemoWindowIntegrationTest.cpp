@@ -28,15 +28,18 @@ std::string Output(const std::string& command, int& status) {
 }  // namespace
 
 // The real window under a virtual display: SDL's software renderer inside Xvfb
-// gives the same pixels on every machine, and the dummy audio driver plays the
-// chime without a sound card.
+// (with an unaccelerated window surface, so no GL driver loads) gives the same
+// pixels on every machine, and the dummy audio driver plays the chime without a
+// sound card. In the sanitizer build the child's leak report skips what the
+// system libraries in the suppression file keep for the whole process.
 TEST(DemoWindow, OpensUnderXvfbPlaysItsSoundAndItsScreenshotMatchesTheGolden) {
     const auto folder = std::filesystem::temp_directory_path() / ("vt-demo-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string shot = (folder / "demo.png").string();
-    const std::string command = "xvfb-run -a -s '-screen 0 1334x750x24' env SDL_RENDER_DRIVER=software "
-                                "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 '" VT_DEMO_PROGRAM "' --frames 3 "
-                                "--screenshot '" + shot + "' 2>&1";
+    const std::string command =
+        "xvfb-run -a -s '-screen 0 1334x750x24' env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" VT_LSAN_SUPPRESSIONS
+        " '" VT_DEMO_PROGRAM "' --frames 3 --screenshot '" + shot + "' 2>&1";
     int status = 0;
     const std::string printed = Output(command, status);
     EXPECT_EQ(status, 0) << printed;
