@@ -33,7 +33,7 @@ std::string ImageCodec::EncodeJpeg(const engine::Image& image, int quality) cons
     if (image.IsEmpty()) {
         return out;
     }
-    SurfacePtr surface = ToSurface(image);
+    SurfacePtr surface = ViewOf(image);
     SDL_RWops* writer = surface ? OpenStringWriter(out) : nullptr;
     if (writer == nullptr || IMG_SaveJPG_RW(surface.get(), writer, 1, std::clamp(quality, 1, 100)) != 0) {
         log::Warning("JPEG encoding failed: {}", IMG_GetError());
@@ -47,7 +47,7 @@ std::string ImageCodec::EncodePng(const engine::Image& image) const {
     if (image.IsEmpty()) {
         return out;
     }
-    SurfacePtr surface = ToSurface(image);
+    SurfacePtr surface = ViewOf(image);
     SDL_RWops* writer = surface ? OpenStringWriter(out) : nullptr;
     if (writer == nullptr || IMG_SavePNG_RW(surface.get(), writer, 1) != 0) {
         log::Warning("PNG encoding failed: {}", IMG_GetError());

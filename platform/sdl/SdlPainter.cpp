@@ -313,7 +313,7 @@ void SdlPainter::Paint(const engine::DrawList& list, int width, int height) {
 }
 
 engine::Image SdlPainter::Read(engine::RectInt pixels, int height) const {
-    engine::Image image(pixels.width, pixels.height);
+    engine::Image image = engine::Image::Zeroed(pixels.width, pixels.height);
     if (image.IsEmpty()) {
         return image;
     }

@@ -70,6 +70,13 @@ SurfacePtr ToSurface(const engine::Image& image) {
     return surface;
 }
 
+SurfacePtr ViewOf(const engine::Image& image) {
+    // SDL takes a mutable pointer but the encoders only read through it.
+    auto* pixels = const_cast<std::uint8_t*>(image.pixels.data());
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
+                                                         static_cast<int>(image.Stride()), SDL_PIXELFORMAT_RGBA32));
+}
+
 SDL_RWops* OpenStringWriter(std::string& out) {
     SDL_RWops* context = SDL_AllocRW();
     if (context == nullptr) {

@@ -25,6 +25,9 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 engine::Image ToImage(SDL_Surface* surface);
 // A surface over a copy of the image's pixels (RGBA32).
 SurfacePtr ToSurface(const engine::Image& image);
+// A surface over the image's own pixels, read only, valid while the image lives
+// unchanged (the encoders read it once).
+SurfacePtr ViewOf(const engine::Image& image);
 
 // An SDL stream that writes into a string (for IMG_SavePNG_RW and IMG_SaveJPG_RW).
 SDL_RWops* OpenStringWriter(std::string& out);

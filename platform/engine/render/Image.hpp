@@ -29,6 +29,16 @@ struct Image {
         }
     }
 
+    // A picture whose pixels are all zero (transparent black), made without a
+    // per-pixel pass: for buffers that are written over at once (read-backs).
+    static Image Zeroed(int w, int h) {
+        Image image;
+        image.width = w < 0 ? 0 : w;
+        image.height = h < 0 ? 0 : h;
+        image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+        return image;
+    }
+
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     std::size_t Stride() const { return static_cast<std::size_t>(width) * 4; }
     // The first byte of the pixel at column x of row y (row 0 at the top).
