@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 namespace vt::backend {
 namespace {
 
@@ -22,6 +24,11 @@ public:
 
     Statement& Bind(int index, const std::string& text) {
         sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& BindBlob(int index, const std::string& bytes) {
+        sqlite3_bind_blob(_statement, index, bytes.data(), static_cast<int>(bytes.size()),
                           SQLITE_TRANSIENT);
         return *this;
     }
@@ -48,6 +55,12 @@ public:
                                              static_cast<std::size_t>(size));
     }
     std::int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
+    std::string Blob(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+        const int size = sqlite3_column_bytes(_statement, column);
+        return bytes == nullptr ? std::string()
+                                : std::string(bytes, static_cast<std::size_t>(size));
+    }
 
 private:
     sqlite3* _db;
@@ -90,7 +103,13 @@ BackendStore::BackendStore(const std::string& path) {
         "TEXT NOT NULL, last_updated INTEGER NOT NULL, PRIMARY KEY(player_id, key));"
         "CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS catalog_items(item_id TEXT PRIMARY KEY, item_class TEXT NOT "
-        "NULL);");
+        "NULL);"
+        "CREATE TABLE IF NOT EXISTS webhook_messages(id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "webhook_id TEXT NOT NULL, received_at INTEGER NOT NULL, content_type TEXT NOT NULL, "
+        "body BLOB NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS table_records(base TEXT NOT NULL, tbl TEXT NOT NULL, id TEXT "
+        "NOT NULL, created_time TEXT NOT NULL, fields TEXT NOT NULL, position INTEGER NOT NULL, "
+        "PRIMARY KEY(base, tbl, id));");
 }
 
 BackendStore::~BackendStore() {
@@ -254,6 +273,125 @@ std::optional<PlayerData> BackendStore::UserDataOfDevice(const std::string& devi
         playerId = find.Text(0);
     }
     return UserData(playerId);
+}
+
+std::int64_t BackendStore::AddWebhookMessage(const std::string& webhookId,
+                                             std::int64_t receivedAtMs,
+                                             const std::string& contentType,
+                                             const std::string& body) {
+    const std::scoped_lock lock(_mutex);
+    Statement add(_db,
+                  "INSERT INTO webhook_messages(webhook_id, received_at, content_type, body) "
+                  "VALUES(?, ?, ?, ?)");
+    add.Bind(1, webhookId).Bind(2, receivedAtMs).Bind(3, contentType).BindBlob(4, body);
+    add.Step();
+    return sqlite3_last_insert_rowid(_db);
+}
+
+std::vector<WebhookMessage> BackendStore::WebhookMessages() {
+    const std::scoped_lock lock(_mutex);
+    std::vector<WebhookMessage> messages;
+    Statement all(_db,
+                  "SELECT id, webhook_id, received_at, content_type, body FROM webhook_messages "
+                  "ORDER BY id");
+    while (all.Step()) {
+        messages.push_back({all.Int(0), all.Text(1), all.Int(2), all.Text(3), all.Blob(4)});
+    }
+    return messages;
+}
+
+std::string BackendStore::AddTableRecord(const std::string& base, const std::string& table,
+                                         std::string id, const std::string& createdTime,
+                                         const std::string& fields) {
+    const std::scoped_lock lock(_mutex);
+    if (id.empty()) {
+        id = "rec" + RandomHex(14);
+    }
+    Statement add(_db,
+                  "INSERT INTO table_records(base, tbl, id, created_time, fields, position) "
+                  "VALUES(?, ?, ?, ?, ?, (SELECT COALESCE(MAX(position), -1) + 1 FROM "
+                  "table_records WHERE base = ? AND tbl = ?))");
+    add.Bind(1, base).Bind(2, table).Bind(3, id).Bind(4, createdTime).Bind(5, fields);
+    add.Bind(6, base).Bind(7, table);
+    add.Step();
+    return id;
+}
+
+bool BackendStore::TableExists(const std::string& base, const std::string& table) {
+    return TableSize(base, table) > 0;
+}
+
+std::int64_t BackendStore::TableSize(const std::string& base, const std::string& table) {
+    const std::scoped_lock lock(_mutex);
+    Statement count(_db, "SELECT COUNT(*) FROM table_records WHERE base = ? AND tbl = ?");
+    count.Bind(1, base).Bind(2, table);
+    return count.Step() ? count.Int(0) : 0;
+}
+
+std::vector<TableRecord> BackendStore::TableRecords(const std::string& base,
+                                                    const std::string& table,
+                                                    std::int64_t position, std::int64_t count) {
+    const std::scoped_lock lock(_mutex);
+    std::vector<TableRecord> records;
+    Statement page(_db,
+                   "SELECT id, created_time, fields FROM table_records WHERE base = ? AND tbl = ? "
+                   "ORDER BY position LIMIT ? OFFSET ?");
+    page.Bind(1, base).Bind(2, table).Bind(3, count).Bind(4, position);
+    while (page.Step()) {
+        records.push_back({page.Text(0), page.Text(1), page.Text(2)});
+    }
+    return records;
+}
+
+std::optional<TableRecord> BackendStore::FindTableRecord(const std::string& base,
+                                                         const std::string& table,
+                                                         const std::string& id) {
+    const std::scoped_lock lock(_mutex);
+    Statement find(_db,
+                   "SELECT id, created_time, fields FROM table_records WHERE base = ? AND tbl = ? "
+                   "AND id = ?");
+    find.Bind(1, base).Bind(2, table).Bind(3, id);
+    if (!find.Step()) {
+        return std::nullopt;
+    }
+    return TableRecord{find.Text(0), find.Text(1), find.Text(2)};
+}
+
+std::optional<std::vector<TableRecord>> BackendStore::UpdateTableRecords(
+    const std::string& base, const std::string& table,
+    const std::vector<std::pair<std::string, std::string>>& fieldsById) {
+    const std::scoped_lock lock(_mutex);
+    Execute("BEGIN IMMEDIATE");
+    std::vector<TableRecord> updated;
+    try {
+        for (const auto& [id, fields] : fieldsById) {
+            Statement find(_db,
+                           "SELECT created_time, fields FROM table_records WHERE base = ? AND "
+                           "tbl = ? AND id = ?");
+            find.Bind(1, base).Bind(2, table).Bind(3, id);
+            if (!find.Step()) {
+                Execute("ROLLBACK");
+                return std::nullopt;
+            }
+            // The given fields replace theirs; the others stay as they were.
+            nlohmann::json merged = nlohmann::json::parse(find.Text(1), nullptr, false);
+            if (!merged.is_object()) {
+                merged = nlohmann::json::object();
+            }
+            merged.update(nlohmann::json::parse(fields));
+            const std::string text = merged.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            Statement set(_db,
+                          "UPDATE table_records SET fields = ? WHERE base = ? AND tbl = ? AND id = ?");
+            set.Bind(1, text).Bind(2, base).Bind(3, table).Bind(4, id);
+            set.Step();
+            updated.push_back({id, find.Text(0), text});
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+    return updated;
 }
 
 }  // namespace vt::backend

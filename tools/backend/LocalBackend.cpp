@@ -82,6 +82,9 @@ void LocalBackend::Seed() {
     if (!_store->TitleData().contains("MaintenanceInfo")) {
         _store->SetTitleData("MaintenanceInfo", "");
     }
+    if (_options.tablesSeed) {
+        SeedTables(*_options.tablesSeed);
+    }
     if (_options.faultsFile) {
         SetFaults(FaultRules::Parse(ReadText(*_options.faultsFile)));
     }
@@ -104,6 +107,8 @@ void LocalBackend::Start() {
     _server->set_keep_alive_timeout(2);
     _server->set_payload_max_length(64u << 20);
     InstallCloudRoutes();
+    InstallWebhookRoutes();
+    InstallTableRoutes();
     if (_options.control) {
         InstallControlRoutes();
     }
@@ -155,10 +160,11 @@ void LocalBackend::Stop() {
 }
 
 void LocalBackend::Route(const std::string& method, const std::string& pattern, Service service,
-                         Handler handler) {
-    auto run = [this, method, pattern, service, handler = std::move(handler)](
-                   const httplib::Request& request, httplib::Response& response) {
-        Handle(method, pattern, service, handler, request, response, Exchange{});
+                         Handler handler, std::string logPath) {
+    auto run = [this, method, pattern, service, handler = std::move(handler),
+                logPath = std::move(logPath)](const httplib::Request& request,
+                                              httplib::Response& response) {
+        Handle(method, pattern, service, handler, request, response, Exchange{}, logPath);
     };
     if (method == "GET") {
         _server->Get(pattern, run);
@@ -174,8 +180,9 @@ void LocalBackend::Route(const std::string& method, const std::string& pattern, 
 }
 
 void LocalBackend::RouteReadingBody(const std::string& method, const std::string& pattern,
-                                    Service service, Handler handler) {
-    auto run = [this, method, pattern, service, handler = std::move(handler)](
+                                    Service service, Handler handler, std::string logPath) {
+    auto run = [this, method, pattern, service, handler = std::move(handler),
+                logPath = std::move(logPath)](
                    const httplib::Request& request, httplib::Response& response,
                    const httplib::ContentReader& reader) {
         Exchange exchange;
@@ -196,7 +203,8 @@ void LocalBackend::RouteReadingBody(const std::string& method, const std::string
                 return true;
             });
         }
-        Handle(method, pattern, service, handler, request, response, std::move(exchange));
+        Handle(method, pattern, service, handler, request, response, std::move(exchange),
+               logPath);
     };
     if (method == "POST") {
         _server->Post(pattern, run);
@@ -209,7 +217,8 @@ void LocalBackend::RouteReadingBody(const std::string& method, const std::string
 
 void LocalBackend::Handle(const std::string& method, const std::string& pattern, Service service,
                           const Handler& handler, const httplib::Request& request,
-                          httplib::Response& response, Exchange exchange) {
+                          httplib::Response& response, Exchange exchange,
+                          const std::string& logPath) {
     std::optional<Fault> fault;
     std::string faultError;
     if (service != Service::Control) {
@@ -258,8 +267,7 @@ void LocalBackend::Handle(const std::string& method, const std::string& pattern,
                     response.set_content(body.dump(), "application/json");
                 }
             } else {
-                response.status = status;
-                response.set_content(Json{{"error", "injected"}}.dump(), "application/json");
+                InjectedError(service, status, response);
             }
         } else {
             try {
@@ -278,6 +286,11 @@ void LocalBackend::Handle(const std::string& method, const std::string& pattern,
         if (fault && fault->shortTo && *fault->shortTo < response.body.size()) {
             const std::string type = response.get_header_value("Content-Type");
             response.set_content(response.body.substr(0, *fault->shortTo), type.c_str());
+        }
+        if (fault && (fault->truncate || fault->drop) && response.status == 204) {
+            // An answer without content cannot be cut short: the faulted one has
+            // content, announced and never delivered.
+            response.status = 200;
         }
         if (fault && fault->truncate) {
             auto body = std::make_shared<std::string>(std::move(response.body));
@@ -304,7 +317,8 @@ void LocalBackend::Handle(const std::string& method, const std::string& pattern,
 
     RequestRecord record;
     record.method = method;
-    record.path = pattern.find('(') != std::string::npos || pattern.find(':') != std::string::npos
+    record.path = !logPath.empty() ? logPath
+                  : pattern.find('(') != std::string::npos || pattern.find(':') != std::string::npos
                       ? pattern
                       : request.path;
     record.status = response.status == -1 ? 200 : response.status;
@@ -313,6 +327,33 @@ void LocalBackend::Handle(const std::string& method, const std::string& pattern,
     record.player = std::move(exchange.player);
     record.keys = std::move(exchange.keys);
     _log.Add(std::move(record));
+}
+
+void LocalBackend::InjectedError(Service service, int status, httplib::Response& response) {
+    response.status = status;
+    if (service == Service::Webhook) {
+        // The chat service's error object; a rate limit says when to come back.
+        Json body = {{"message", status == 429 ? "You are being rate limited." : "Injected error"},
+                     {"code", 0}};
+        if (status == 429) {
+            body["retry_after"] = 1.0;
+            body["global"] = false;
+        }
+        response.set_content(body.dump(), "application/json");
+    } else if (service == Service::Tables) {
+        static const std::map<int, std::string> types = {
+            {401, "AUTHENTICATION_REQUIRED"}, {403, "INVALID_PERMISSIONS"},
+            {404, "NOT_FOUND"},               {413, "REQUEST_TOO_LARGE"},
+            {422, "INVALID_REQUEST_UNKNOWN"}, {429, "TOO_MANY_REQUESTS"},
+            {500, "SERVER_ERROR"},            {503, "SERVICE_UNAVAILABLE"}};
+        const auto type = types.find(status);
+        const Json body = {{"error",
+                            {{"type", type == types.end() ? std::string("INJECTED") : type->second},
+                             {"message", "Injected error " + std::to_string(status)}}}};
+        response.set_content(body.dump(), "application/json");
+    } else {
+        response.set_content(Json{{"error", "injected"}}.dump(), "application/json");
+    }
 }
 
 void LocalBackend::CloudError(httplib::Response& response, int httpCode, const std::string& error,

@@ -2,7 +2,8 @@
 // The local backend: a small server of our own that speaks the HTTP of the
 // services the game talks to, so the game and its tests run end to end on one
 // machine. It serves the cloud backend's client calls (device login, title
-// data, catalog, user data with the service's limits) and, with `--control`,
+// data, catalog, user data with the service's limits), the bug reporter's chat
+// webhook, the table service of the development tools and, with `--control`,
 // the control routes tests and developers use (health, faults, the request
 // log, title data, session expiry, a player's data, an echo).
 //
@@ -42,7 +43,7 @@ namespace vt::backend {
 
 // Which service a route belongs to: its errors use that service's own body.
 // Control routes are never faulted; the echo is, with a plain JSON error body.
-enum class Service { Cloud, Control, Echo };
+enum class Service { Cloud, Control, Echo, Webhook, Tables };
 
 // One part of a multipart body, in the order it arrived.
 struct ReceivedPart {
@@ -92,21 +93,28 @@ public:
 
     // Adds a route; `pattern` is a cpp-httplib path pattern. Routes whose
     // pattern holds a capture are logged by their pattern, not their path.
+    // `logPath`, when given, is what the request log shows instead (a path that
+    // carries a secret, such as the webhook's token).
     void Route(const std::string& method, const std::string& pattern, Service service,
-               Handler handler);
+               Handler handler, std::string logPath = {});
     // The same for a route that needs the raw body, or multipart parts in the
     // order they arrived (cpp-httplib's part map keeps them by name); POST and
     // PATCH only.
     void RouteReadingBody(const std::string& method, const std::string& pattern, Service service,
-                          Handler handler);
+                          Handler handler, std::string logPath = {});
 
 private:
     void InstallCloudRoutes();
     void InstallControlRoutes();
+    void InstallWebhookRoutes();
+    void InstallTableRoutes();
     void Seed();
+    void SeedTables(const std::filesystem::path& file);
     void Handle(const std::string& method, const std::string& pattern, Service service,
                 const Handler& handler, const httplib::Request& request,
-                httplib::Response& response, Exchange exchange);
+                httplib::Response& response, Exchange exchange, const std::string& logPath);
+    // The error body of an injected status, in the service's own form.
+    static void InjectedError(Service service, int status, httplib::Response& response);
     void Sleep(std::chrono::milliseconds span) const;
     std::int64_t ElapsedMs() const;
 
@@ -131,6 +139,15 @@ private:
 
     std::mutex _rateMutex;
     std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> _updates;
+
+    // The table service's list cursors handed out: cursor to (base, table, position).
+    struct TableCursor {
+        std::string base;
+        std::string table;
+        std::int64_t position = 0;
+    };
+    std::mutex _cursorMutex;
+    std::map<std::string, TableCursor> _cursors;
 };
 
 }  // namespace vt::backend

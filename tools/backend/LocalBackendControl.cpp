@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/LocalBackend.hpp"
+#include "backend/MultipartBody.hpp"
 
 namespace vt::backend {
 namespace {
@@ -113,6 +114,33 @@ void LocalBackend::InstallControlRoutes() {
                   values[key] = value.value;
               }
               JsonAnswer(response, {{"Data", std::move(values)}, {"DataVersion", data->dataVersion}});
+          });
+
+    // The messages the chat webhook kept, part by part; a file part by its size.
+    Route("GET", "/_backend/webhook/messages", Service::Control,
+          [this](const httplib::Request&, httplib::Response& response, Exchange&) {
+              Json messages = Json::array();
+              for (const WebhookMessage& message : _store->WebhookMessages()) {
+                  Json parts = Json::array();
+                  const auto read = ReadMultipart(message.contentType, message.body);
+                  for (const ReceivedPart& part : read.value_or(std::vector<ReceivedPart>())) {
+                      Json entry = {{"name", part.name},
+                                    {"fileName", part.fileName},
+                                    {"contentType", part.contentType}};
+                      if (part.fileName.empty()) {
+                          entry["data"] = part.data;
+                      } else {
+                          entry["size"] = part.data.size();
+                      }
+                      parts.push_back(std::move(entry));
+                  }
+                  messages.push_back({{"id", message.id},
+                                      {"receivedAtMs", message.receivedAtMs},
+                                      {"contentType", message.contentType},
+                                      {"size", message.body.size()},
+                                      {"parts", std::move(parts)}});
+              }
+              JsonAnswer(response, {{"messages", std::move(messages)}});
           });
 
     // The echo answers what it received, or `?size=N` bytes of body.

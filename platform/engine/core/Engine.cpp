@@ -142,6 +142,13 @@ void Engine::RemoveFromSlot(SlotId id) {
         std::erase_if(entries, [id](const SlotEntry& entry) { return entry.id == id; });
     }
     std::erase_if(_destroyCalls, [id](const DestroyListener& entry) { return entry.id == id; });
+    std::erase_if(_drawPasses, [id](const DrawPass& entry) { return entry.id == id; });
+}
+
+Engine::SlotId Engine::AddDrawPass(std::function<void(DrawList&)> pass) {
+    const SlotId id = _nextSlotId++;
+    _drawPasses.push_back({id, std::move(pass)});
+    return id;
 }
 
 Engine::SlotId Engine::OnObjectDestroyed(std::function<void(GameObject&)> listener) {
@@ -262,6 +269,11 @@ void Engine::SetScreenSize(int width, int height) {
 
 void Engine::Render() {
     Guarded("Building the draw list", [this] { DrawListBuilder::Build(*this, *_drawList); });
+    // A copy: a pass may add or remove passes.
+    const std::vector<DrawPass> passes = _drawPasses;
+    for (const DrawPass& entry : passes) {
+        Guarded("A draw pass", [&] { entry.pass(*_drawList); });
+    }
     if (_renderer != nullptr) {
         Guarded("Drawing the frame", [this] { _renderer->Draw(*_drawList); });
     }

@@ -77,6 +77,14 @@ public:
     NavSystem& Navigation() { return *_navigation; }
     ScreenCapture& Capture() { return *_capture; }
 
+    // Registers a system's step for a slot of every frame.
+    SlotId AddToSlot(FrameSlot slot, std::function<void()> step);
+    void RemoveFromSlot(SlotId id);
+
+    // Adds commands after the cameras' own each frame (the UI canvases draw
+    // this way); passes run in the order they were added.
+    SlotId AddDrawPass(std::function<void(DrawList&)> pass);
+
     // Modules built on the kernel (UI, audio) make themselves findable by their
     // type for components that reach them through Services(). Not owned; a
     // module removes itself (null) before it goes.
@@ -93,10 +101,6 @@ public:
         const auto found = _modules.find(std::type_index(typeid(T)));
         return found == _modules.end() ? nullptr : static_cast<T*>(found->second);
     }
-
-    // Registers a system's step for a slot of every frame.
-    SlotId AddToSlot(FrameSlot slot, std::function<void()> step);
-    void RemoveFromSlot(SlotId id);
 
     // The renderer that draws each frame's list (null: none). Not owned.
     void SetRenderer(IRenderer* renderer) { _renderer = renderer; }
@@ -147,10 +151,15 @@ private:
     std::unique_ptr<NavSystem> _navigation;
     std::unique_ptr<DrawList> _drawList;
     std::unique_ptr<ScreenCapture> _capture;
-    std::unordered_map<std::type_index, void*> _modules;
     IRenderer* _renderer = nullptr;
     std::vector<SlotEntry> _slots[FrameSlotCount];
     std::vector<DestroyListener> _destroyCalls;
+    struct DrawPass {
+        SlotId id;
+        std::function<void(DrawList&)> pass;
+    };
+    std::vector<DrawPass> _drawPasses;
+    std::unordered_map<std::type_index, void*> _modules;
     SlotId _nextSlotId = 1;
     std::vector<std::shared_ptr<GameObject>> _pendingDestroy;
     std::vector<Component*> _liveScratch;

@@ -20,6 +20,10 @@ struct RectData {
     Vector2 anchoredPosition{};
     Vector2 sizeDelta{100, 100};
     Vector2 pivot{0.5F, 0.5F};
+    // Written by the UI layout each frame: the rectangle on screen in pixels
+    // (origin lower left) and the canvas scale it was laid out at.
+    RectF screenRect{};
+    float canvasScale = 1;
 };
 
 class Transform {

@@ -1,8 +1,9 @@
 #pragma once
 // A headless engine for tests: a manual scheduler, the recording renderer,
-// in-memory files (scenes and data from strings), the engine's components
-// registered, and a project context every scene resolves from. Tests step the
-// engine, never the scheduler alone.
+// in-memory files (scenes and data from strings), the engine's and the UI's
+// components registered, the UI module with fixed-advance fonts, and a project
+// context every scene resolves from. Tests step the engine, never the scheduler
+// alone. Taps and typing go through the UI's event system as a finger would.
 //
 //   EngineHarness harness;
 //   harness.AddFile("scenes/Daily.scene.json", R"({"scene": "Daily", "objects": []})");
@@ -21,9 +22,15 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/RecordingRenderer.hpp"
+#include "engine/math/Math.hpp"
 #include "tasks/FrameScheduler.hpp"
+#include "ui/UiSystem.hpp"
+#include "ui/text/NullFonts.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vt::engine {
+class GameObject;
 class Scene;
 }
 
@@ -54,11 +61,23 @@ public:
     void Advance(std::int64_t milliseconds, tasks::Duration frame = tasks::ManualFrameScheduler::DefaultFrame);
     const engine::DrawList& LastFrame() const { return _renderer.LastFrame(); }
 
+    // A press and release at a screen point (origin lower left), dispatched at once.
+    void TapAt(engine::Vector2 point, int pointerId = 0);
+    // Taps the middle of the object at `path` ("Daily/Hud/Menu"); fails when the
+    // object is missing, not laid out, or another object is hit first there.
+    ::testing::AssertionResult Tap(const std::string& path, int pointerId = 0);
+    // Text typed into the selected field, as committed by the keyboard or IME.
+    void Type(const std::string& utf8);
+    // The live object at a path ("Scene/Root/Child"), or null.
+    engine::GameObject* Find(const std::string& path) const;
+
     engine::Engine& Engine() { return *_engine; }
     engine::ComponentRegistry& Registry() { return _registry; }
     tasks::ManualFrameScheduler& Scheduler() { return _scheduler; }
     di::Context& Project() { return _project; }
     engine::MemorySource& Files() { return _files; }
+    ui::UiSystem& Ui() { return *_ui; }
+    ui::NullFonts& Fonts() { return _fonts; }
 
 private:
     tasks::ManualFrameScheduler _scheduler;
@@ -66,7 +85,9 @@ private:
     engine::ComponentRegistry _registry;
     engine::RecordingRenderer _renderer;
     di::Context _project{"Project"};
+    ui::NullFonts _fonts;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<ui::UiSystem> _ui;
 };
 
 }  // namespace vt::test

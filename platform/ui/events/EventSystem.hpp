@@ -1,0 +1,106 @@
+#pragma once
+// Taps and drags on the UI. RaycastAll lists every raycast target under a
+// screen point, front to back (canvases by sorting order, then what is drawn
+// later first), skipping what a canvas group lets through, what a mask clips,
+// and layers the system does not raycast. A press goes to the first down handler
+// from the front hit upwards; a click fires only when the release lands on the
+// same click handler and no drag began; a drag begins once the pointer has
+// moved 10 pixels from the press. With multi-touch off only the first finger
+// down counts until it lifts.
+//
+// Back ends post input (PostPointer...) and it is handled in the frame's input
+// slot; tests and the tap tester call PointerDown/Move/Up directly.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Layer.hpp"
+#include "engine/core/ObjectHandle.hpp"
+#include "engine/math/Math.hpp"
+#include "ui/events/PointerEventData.hpp"
+#include "ui/events/PointerHandlers.hpp"
+
+namespace vt::engine {
+class GameObject;
+}
+
+namespace vt::ui {
+
+class UiSystem;
+
+struct RaycastHit {
+    engine::ObjectHandle object;
+    engine::Layer layer = engine::Layer::UI;
+    int order = 0;  // the sorting order of its canvas
+    engine::GameObject* Object() const { return object.Get(); }
+};
+
+enum class PointerPhase { Down, Move, Up };
+
+class EventSystem {
+public:
+    static constexpr float DefaultDragThreshold = 10;
+
+    explicit EventSystem(UiSystem& ui) : _ui(ui) {}
+
+    std::vector<RaycastHit> RaycastAll(engine::Vector2 screen) const;
+    void SetRaycastLayers(engine::LayerMask layers) { _layers = layers; }
+    engine::LayerMask RaycastLayers() const { return _layers; }
+    void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
+    bool MultiTouchEnabled() const { return _multiTouch; }
+    void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
+    float DragThreshold() const { return _dragThreshold; }
+
+    void PointerDown(int pointerId, engine::Vector2 position);
+    void PointerMove(int pointerId, engine::Vector2 position);
+    void PointerUp(int pointerId, engine::Vector2 position);
+    // Whether the pointer is pressed now.
+    bool IsPressed(int pointerId) const { return _pointers.contains(pointerId); }
+
+    void SetSelected(engine::GameObject* object);
+    engine::GameObject* Selected() const { return _selected.Get(); }
+    void TextInput(std::string_view utf8);
+    void Composition(std::string_view utf8);
+    void Key(UiKey key);
+
+    // Queued for the next input slot (the back ends' events).
+    void PostPointer(PointerPhase phase, int pointerId, engine::Vector2 position);
+    void PostText(std::string utf8);
+    void PostComposition(std::string utf8);
+    void PostKey(UiKey key);
+    // Handles what was posted, in order (the input slot calls this).
+    void Process();
+
+private:
+    struct Posted {
+        enum class Kind { Pointer, Text, Composition, Key };
+        Kind kind = Kind::Pointer;
+        PointerPhase phase = PointerPhase::Down;
+        int pointerId = 0;
+        engine::Vector2 position;
+        std::string text;
+        UiKey key = UiKey::Submit;
+    };
+    struct PointerState {
+        PointerEventData data;
+        engine::ObjectHandle clickTarget;
+        bool eligibleForClick = true;
+    };
+
+    engine::GameObject* FrontHit(engine::Vector2 position) const;
+    ITextInputHandler* SelectedHandler() const;
+
+    UiSystem& _ui;
+    engine::LayerMask _layers = engine::AllLayers;
+    bool _multiTouch = true;
+    float _dragThreshold = DefaultDragThreshold;
+    std::map<int, PointerState> _pointers;
+    engine::ObjectHandle _selected;
+    std::deque<Posted> _posted;
+};
+
+}  // namespace vt::ui
