@@ -109,6 +109,7 @@ void LocalBackend::Start() {
     InstallCloudRoutes();
     InstallWebhookRoutes();
     InstallTableRoutes();
+    InstallStorageRoutes();
     if (_options.control) {
         InstallControlRoutes();
     }
@@ -351,6 +352,11 @@ void LocalBackend::InjectedError(Service service, int status, httplib::Response&
                             {{"type", type == types.end() ? std::string("INJECTED") : type->second},
                              {"message", "Injected error " + std::to_string(status)}}}};
         response.set_content(body.dump(), "application/json");
+    } else if (service == Service::Storage) {
+        // The storage's error object: a summary and a tagged error.
+        response.set_content(
+            Json{{"error_summary", "injected/"}, {"error", {{".tag", "injected"}}}}.dump(),
+            "application/json");
     } else {
         response.set_content(Json{{"error", "injected"}}.dump(), "application/json");
     }

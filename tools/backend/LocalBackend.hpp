@@ -5,7 +5,8 @@
 // data, catalog, user data with the service's limits), the bug reporter's chat
 // webhook, the table service of the development tools and, with `--control`,
 // the control routes tests and developers use (health, faults, the request
-// log, title data, session expiry, a player's data, an echo).
+// log, title data, session expiry, a player's data, an echo), and the content
+// storage's download of the files under `--content`.
 //
 // It listens on loopback only, on a free port when asked for port 0 (written to
 // the port file once it listens). Faults (FaultRules) make it slow, failing or
@@ -43,7 +44,7 @@ namespace vt::backend {
 
 // Which service a route belongs to: its errors use that service's own body.
 // Control routes are never faulted; the echo is, with a plain JSON error body.
-enum class Service { Cloud, Control, Echo, Webhook, Tables };
+enum class Service { Cloud, Control, Echo, Webhook, Tables, Storage };
 
 // One part of a multipart body, in the order it arrived.
 struct ReceivedPart {
@@ -108,6 +109,7 @@ private:
     void InstallControlRoutes();
     void InstallWebhookRoutes();
     void InstallTableRoutes();
+    void InstallStorageRoutes();
     void Seed();
     void SeedTables(const std::filesystem::path& file);
     void Handle(const std::string& method, const std::string& pattern, Service service,

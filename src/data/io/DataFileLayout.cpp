@@ -32,6 +32,11 @@ std::filesystem::path DataFileLayout::SaveImageDirectory(
     return Folder(dataDirectory, SaveImageFolder);
 }
 
+std::filesystem::path DataFileLayout::ContentCacheDirectory(
+    const std::filesystem::path& dataDirectory) {
+    return Folder(dataDirectory, ContentCacheFolder);
+}
+
 std::filesystem::path DataFileLayout::FileIn(const std::filesystem::path& directory,
                                              std::string_view name) {
     return directory / fmt::format("{}.{}", name, Extension);

@@ -11,6 +11,8 @@
 //   D/ScenarioParams/<slot>.dat  the slot's scenario parameter bytes, raw
 //   D/SaveTuple/<key>.dat      one small setting per key (JSON)
 //   D/SaveImage/<slot>.dat     the slot's screenshot, JPEG bytes
+//   D/ContentCache/            the content bundle cache (its own names: <hash>.zip,
+//                              index.json, catalog.json)
 //
 // Slot numbers are decimal digits without leading zeros.
 
@@ -28,6 +30,7 @@ struct DataFileLayout {
     static constexpr std::string_view ScenarioParamsFolder = "ScenarioParams";
     static constexpr std::string_view SaveTupleFolder = "SaveTuple";
     static constexpr std::string_view SaveImageFolder = "SaveImage";
+    static constexpr std::string_view ContentCacheFolder = "ContentCache";
 
     static constexpr std::string_view MasterDataName = "data";
     static constexpr std::string_view DeviceIdName = "PlayFab";
@@ -41,6 +44,8 @@ struct DataFileLayout {
         const std::filesystem::path& dataDirectory);
     static std::filesystem::path SaveTupleDirectory(const std::filesystem::path& dataDirectory);
     static std::filesystem::path SaveImageDirectory(const std::filesystem::path& dataDirectory);
+    // The folder the bundle cache is given.
+    static std::filesystem::path ContentCacheDirectory(const std::filesystem::path& dataDirectory);
 
     // A file named `name` + ".dat" in `directory`.
     static std::filesystem::path FileIn(const std::filesystem::path& directory,

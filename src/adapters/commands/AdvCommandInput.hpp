@@ -1,0 +1,56 @@
+#pragma once
+// The scenario command "_input": asks the player for a text, writes the answer to a string
+// parameter and releases the script.
+//
+// It returns to the engine at once; its step runs on the frame loop and
+// ends by setting the custom input trigger, so the chapter puts `WaitCustom`
+// on the next row. The nested `Factory` makes one command per script row, with
+// the holder shared by the rules injected.
+
+#include <memory>
+
+#include "scenario/ICommand.hpp"
+#include "tasks/Cancellation.hpp"
+#include "tasks/FrameScheduler.hpp"
+
+namespace vt {
+
+class CommandInput;
+
+namespace scenario {
+struct Row;
+}
+
+class AdvCommandInput final : public scenario::ICommand {
+public:
+    // `stop` is the run's shutdown token: cancelling it ends the command's wait
+    // (and releases the script) before the frame loop goes.
+    class Factory {
+    public:
+        explicit Factory(std::shared_ptr<CommandInput> commandInput,
+                         tasks::FrameScheduler& scheduler, tasks::CancellationToken stop = {});
+        std::unique_ptr<scenario::ICommand> Create(const scenario::Row& row) const;
+
+    private:
+        std::shared_ptr<CommandInput> _commandInput;
+        tasks::FrameScheduler& _scheduler;
+        tasks::CancellationToken _stop;
+    };
+
+    // The row outlives the command (the scenario book holds both).
+    AdvCommandInput(const scenario::Row& row, std::shared_ptr<CommandInput> commandInput,
+                    tasks::FrameScheduler& scheduler, tasks::CancellationToken stop = {});
+    void Execute(scenario::ICommandHost& host) override;
+
+    // The text the holder keeps between questions, so that the next question
+    // does not start with the last answer.
+    static constexpr const char* DefaultValue = "#####";
+
+private:
+    const scenario::Row& _row;
+    std::shared_ptr<CommandInput> _commandInput;
+    tasks::FrameScheduler& _scheduler;
+    tasks::CancellationToken _stop;
+};
+
+}  // namespace vt

@@ -1,0 +1,228 @@
+// The content system with the storage download provider, against the
+// in-process local backend serving what vt-pack made, and its faults.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content/ContentErrors.hpp"
+#include "content/ContentSystem.hpp"
+#include "content/TextAssets.hpp"
+#include "data/content/CustomAssetBundleProvider.hpp"
+#include "http/CurlHttpClient.hpp"
+#include "log/Log.hpp"
+#include "pack/Packer.hpp"
+#include "storage/TemporaryDataDirectory.hpp"
+#include "support/net/LocalBackendFixture.hpp"
+#include "support/net/PumpUntil.hpp"
+#include "support/system/FakeNetworkReachability.hpp"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Packs a small content folder into `out`: one chapter bundle (with the
+// retry count asked for) and one art bundle.
+content::Catalog PackInto(const fs::path& source, const fs::path& out, int retryCount) {
+    WriteText(source / "pack.json",
+              R"({"options":{"retryCount":)" + std::to_string(retryCount) +
+                  R"(,"timeout":30,"redirectLimit":0},"local":["text/"],"exclude":["tables/"],)"
+                  R"("bundles":[{"name":"scenario","include":["scenario/"],"labels":["default"]},)"
+                  R"({"name":"art","include":["sprites/"],"labels":["default"]}]})");
+    WriteText(source / "scenario/01-prologue.tsv", "label\tprologue\n" + std::string(4000, 'x'));
+    WriteText(source / "sprites/rooms/deck.png", std::string(3000, '\x7f'));
+    WriteText(source / "text/Localize.csv", "Key,ja,en\n");
+    pack::PackOptions options;
+    options.content = source;
+    options.out = out;
+    return pack::Pack(options).catalog;
+}
+
+struct DownloadWorld {
+    explicit DownloadWorld(int retryCount = 2, std::string token = "local-storage-token")
+        : catalog(PackInto(directory.Path() / "build", directory.Path() / "content-out", retryCount)),
+          backend([this, token](backend::BackendOptions& options) {
+              options.contentDir = directory.Path() / "content-out";
+              options.storageToken = token;
+          }),
+          storage(Storage(token)) {}
+
+    storage::TemporaryDataDirectory directory;
+    content::Catalog catalog;
+    testing::LocalBackendFixture backend;
+    tasks::ManualFrameScheduler scheduler;
+    http::CurlHttpClient http{scheduler};
+    fakes::FakeNetworkReachability network;
+    settings::StorageSettings storage;
+    std::unique_ptr<CustomAssetBundleProvider> provider = MakeProvider();
+    content::BundleCache cache{directory.Path() / "ContentCache"};
+    content::ContentSystem system{scheduler, *provider, cache};
+
+    settings::StorageSettings Storage(std::string token) const {
+        settings::StorageSettings settings;
+        settings.downloadUrl = backend.Url("/2/files/download");
+        settings.catalogPath = "vt-content://local";
+        settings.token = settings::Secret(std::move(token));
+        return settings;
+    }
+    std::unique_ptr<CustomAssetBundleProvider> MakeProvider() {
+        return std::make_unique<CustomAssetBundleProvider>(http, scheduler, network, storage);
+    }
+    const content::BundleEntry& Bundle(const std::string& name) const { return *catalog.FindBundle(name); }
+    std::size_t Downloads() const { return backend.RequestsTo("/2/files/download").size(); }
+
+    template <typename T>
+    T Run(tasks::Task<T> task) {
+        EXPECT_TRUE(testing::PumpUntil(scheduler, task));
+        return task.Result();
+    }
+    void Run(tasks::Task<> task) {
+        EXPECT_TRUE(testing::PumpUntil(scheduler, task));
+        task.Result();
+    }
+    template <typename T>
+    std::string Failure(tasks::Task<T> task) {
+        try {
+            Run(std::move(task));
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "(no failure)";
+    }
+};
+
+TEST(ContentDownloadIntegrationTest, DownloadsVerifiesCachesAndLoads) {
+    DownloadWorld world;
+    EXPECT_EQ(world.Run(world.system.GetDownloadSizeAsync("default")),
+              world.Bundle("scenario").size + world.Bundle("art").size);
+    world.Run(world.system.DownloadDependenciesAsync("default"));
+    EXPECT_TRUE(world.cache.Contains(world.Bundle("scenario").hash));
+    EXPECT_TRUE(world.cache.Contains(world.Bundle("art").hash));
+    const auto chapter =
+        world.Run(world.system.LoadAssetAsync<content::ChapterAsset>("scenario/01-prologue"));
+    EXPECT_TRUE(chapter->text.starts_with("label\tprologue\n"));
+    EXPECT_EQ(world.Run(world.system.GetDownloadSizeAsync("default")), 0u);
+    // The catalog and two bundles, nothing downloaded twice.
+    EXPECT_EQ(world.Downloads(), 3u);
+}
+
+TEST(ContentDownloadIntegrationTest, RetriesATruncatedDownloadAndCachesTheVerifiedBundle) {
+    DownloadWorld world(2);
+    world.Run(world.system.InitializeAsync());
+    world.backend.SetFaults(R"({"rules":[{"path":"/2/files/download","times":1,"truncate":100}]})");
+    const std::size_t before = world.Downloads();
+    world.Run(world.system.DownloadDependenciesAsync("scenario/01-prologue"));
+    EXPECT_EQ(world.Downloads() - before, 2u);
+    EXPECT_TRUE(world.cache.Contains(world.Bundle("scenario").hash));
+}
+
+TEST(ContentDownloadIntegrationTest, CountsAShortBodyAsAFailedAttempt) {
+    DownloadWorld world(1);
+    world.Run(world.system.InitializeAsync());
+    world.backend.SetFaults(R"({"rules":[{"path":"/2/files/download","times":1,"short":50}]})");
+    const std::size_t before = world.Downloads();
+    world.Run(world.system.DownloadDependenciesAsync("scenario/01-prologue"));
+    EXPECT_EQ(world.Downloads() - before, 2u);
+    EXPECT_TRUE(world.cache.Contains(world.Bundle("scenario").hash));
+}
+
+TEST(ContentDownloadIntegrationTest, FailsAfterOneAttemptWithRetryCountZeroAndTheExactText) {
+    DownloadWorld world(0);
+    world.Run(world.system.InitializeAsync());
+    world.backend.SetFaults(R"({"rules":[{"path":"/2/files/download","status":503}]})");
+    const std::size_t before = world.Downloads();
+    const std::string failure = world.Failure(world.system.DownloadDependenciesAsync("scenario/01-prologue"));
+    EXPECT_EQ(world.Downloads() - before, 1u);
+    const std::string start = "[503] HTTP/1.1 503 Service Unavailable: "
+                              R"({"error":{".tag":"injected"},"error_summary":"injected/"})"
+                              "\nDownload failed : " + world.backend.Url("/2/files/download") + "\n{\n";
+    EXPECT_EQ(failure.substr(0, start.size()), start) << failure;
+    EXPECT_NE(failure.find("\"Content-Type\": \"application/json\""), std::string::npos) << failure;
+    EXPECT_FALSE(world.cache.Contains(world.Bundle("scenario").hash));
+}
+
+TEST(ContentDownloadIntegrationTest, AWrongTokenAndAMissingFileAreRefused) {
+    DownloadWorld world(0);
+    world.Run(world.system.InitializeAsync());
+
+    CustomAssetBundleProvider wrongToken(world.http, world.scheduler, world.network,
+                                         world.Storage("not-the-token"));
+    const std::string unauthorized =
+        world.Failure(wrongToken.ProvideAsync(world.Bundle("scenario"), nullptr, {}));
+    EXPECT_EQ(unauthorized.rfind("[401] ", 0), 0u) << unauthorized;
+    EXPECT_NE(unauthorized.find("invalid_access_token"), std::string::npos);
+    EXPECT_EQ(unauthorized.find("not-the-token"), std::string::npos);
+
+    content::BundleEntry missing = world.Bundle("scenario");
+    missing.id = "vt-content://local/bundles/missing.zip";
+    const std::string notFound = world.Failure(world.provider->ProvideAsync(missing, nullptr, {}));
+    EXPECT_EQ(notFound.rfind("[409] ", 0), 0u) << notFound;
+    EXPECT_NE(notFound.find("path/not_found/"), std::string::npos);
+}
+
+TEST(ContentDownloadIntegrationTest, WaitsWhileOfflineThenDownloads) {
+    DownloadWorld world(0);
+    world.network.Value = NetworkReachability::NotReachable;
+    tasks::Task<> init = world.system.InitializeAsync();
+    for (int frame = 0; frame < 30; ++frame) {
+        world.scheduler.StepFrame();
+    }
+    EXPECT_FALSE(init.IsCompleted());
+    EXPECT_EQ(world.Downloads(), 0u);
+    world.network.Value = NetworkReachability::LocalAreaNetwork;
+    world.Run(std::move(init));
+    EXPECT_EQ(world.Downloads(), 1u);
+}
+
+TEST(ContentDownloadIntegrationTest, PlaysOnWithACompleteCacheWhenTheBackendIsDown) {
+    DownloadWorld world;
+    world.Run(world.system.DownloadDependenciesAsync("default"));
+    world.backend.Stop();
+
+    content::BundleCache cache(world.directory.Path() / "ContentCache");
+    content::ContentSystem restarted(world.scheduler, *world.provider, cache);
+    world.Run(restarted.InitializeAsync());
+    const auto chapter =
+        world.Run(restarted.LoadAssetAsync<content::ChapterAsset>("scenario/01-prologue"));
+    EXPECT_TRUE(chapter->text.starts_with("label\tprologue\n"));
+    const auto picture = world.Run(restarted.LoadAssetAsync<content::RawAsset>("sprites/rooms/deck"));
+    EXPECT_EQ(picture->bytes.size(), 3000u);
+}
+
+TEST(ContentDownloadIntegrationTest, TheTokenReachesNoLogFailureTextOrRequestLog) {
+    const std::string token = "STORAGE-TOKEN-SECRET-0815";
+    log::Capture capture;
+    std::vector<std::string> failures;
+    {
+        DownloadWorld world(1, token);
+        world.Run(world.system.InitializeAsync());
+        world.backend.SetFaults(R"({"rules":[{"path":"/2/files/download","times":1,"truncate":10},
+                                            {"path":"/2/files/download","times":2,"status":503}]})");
+        failures.push_back(world.Failure(world.system.DownloadDependenciesAsync("scenario/01-prologue")));
+        world.backend.SetFaults(R"({"rules":[]})");
+        world.Run(world.system.DownloadDependenciesAsync("default"));
+        CustomAssetBundleProvider wrong(world.http, world.scheduler, world.network,
+                                        world.Storage(token + "-wrong"));
+        failures.push_back(world.Failure(wrong.ProvideAsync(world.Bundle("art"), nullptr, {})));
+        for (const auto& record : world.backend.Requests()) {
+            const std::string line = record.method + " " + record.path + " " + record.fault;
+            EXPECT_EQ(line.find(token), std::string::npos) << line;
+        }
+    }
+    EXPECT_GT(capture.Count(log::Severity::Warning), 1);
+    for (const auto& entry : capture.Entries()) {
+        EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+    }
+    for (const std::string& failure : failures) {
+        EXPECT_EQ(failure.rfind("[", 0), 0u) << failure;
+        EXPECT_EQ(failure.find(token), std::string::npos) << failure;
+    }
+}
+
+}  // namespace
+}  // namespace vt
