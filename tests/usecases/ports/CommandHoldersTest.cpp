@@ -119,6 +119,23 @@ TEST(CommandChangeScene, PublishesTheRoomBeforeItStoresThePlayersPlace) {
     EXPECT_TRUE(scene.IsInputTrigCustom());
 }
 
+TEST(CommandChangeScene, ACompletionLeftOverFromAnEarlierChangeDoesNotEndTheNextWait) {
+    CommandChangeScene scene;
+    scene.SetIsInputTrigCustom(true);
+    bool flagDuringPublication = true;
+    const rx::Subscription subscription = scene.ChangeSceneNameObservable().Subscribe(
+        [&](SceneName) { flagDuringPublication = scene.IsInputTrigCustom(); });
+    scene.ChangeScene(SceneName::Deck, Coordinate(0, 0), Direction::Type::Empty);
+    EXPECT_FALSE(flagDuringPublication);
+    EXPECT_FALSE(scene.IsInputTrigCustom());
+
+    // A change finished during the publication (a name that is no room) stands.
+    const rx::Subscription finishAtOnce = scene.ChangeSceneNameObservable().Subscribe(
+        [&](SceneName) { scene.SetIsInputTrigCustom(true); });
+    scene.ChangeScene(SceneName::Common, Coordinate(0, 0), Direction::Type::Empty);
+    EXPECT_TRUE(scene.IsInputTrigCustom());
+}
+
 TEST(CommandChangePosition, SendsEachMoverToItsOwnStreamForNoLessThanATenthOfASecond) {
     CommandChangePosition position;
     ASSERT_EQ(position.ChangePositionSubjects().size(), EnumMembers<CharacterEnum>().size());

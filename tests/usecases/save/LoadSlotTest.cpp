@@ -7,6 +7,7 @@
 
 #include "SaveLoadFixture.hpp"
 #include "log/Log.hpp"
+#include "usecases/event/OverrideSceneUseCase.hpp"
 
 namespace vt {
 namespace {
@@ -161,6 +162,39 @@ TEST_F(LoadSlotTest, ForcedRoomsAndDateCountSurviveTheDateChangeOfTheLoad) {
     EXPECT_EQ(_characters[4]->OverrideSceneName(), SceneName::Archive);
     EXPECT_EQ(_saveDataEntity->EventSaveData.IncrementedDateCount, 1);
     EXPECT_EQ(_eventEntity->IncrementedDateCount(), 1);
+}
+
+TEST_F(LoadSlotTest, ForcedRoomsOfTheSlotStandAfterTheForcedRoomRulesSawTheLoadsDateChange) {
+    LoadCallsFinishAtOnce();
+    const auto overrides =
+        std::make_shared<OverrideSceneUseCase>(_characters, _saveDataEntity, _timeEntity);
+    overrides->Initialize();
+    // Before the load, Hotei is away for the day; the load's date change ends
+    // that, and the rules write it into the record just loaded.
+    _characters[4]->OverrideField(SceneName::Scenario, OverrideSceneExpired::Day);
+    SlotRecords records = EventSlot();
+    records.first.CharacterOverride[CharacterEnum::Hotei] = {SceneName::Archive,
+                                                             OverrideSceneExpired::Day};
+    records.first.CharacterOverride[CharacterEnum::Ebisu] = {SceneName::Scenario,
+                                                             OverrideSceneExpired::None};
+    records.second.IncrementedDateCount = 2;
+
+    Load(2, records);
+    RunFrames();
+    const OverrideSceneInfo archive(SceneName::Archive, OverrideSceneExpired::Day);
+    EXPECT_EQ(_saveDataEntity->CharactersOverride.at(CharacterEnum::Hotei), archive);
+    EXPECT_EQ(_characters[4]->OverrideSceneName(), SceneName::Archive);
+    EXPECT_EQ(_characters[4]->OverrideStatus(), OverrideSceneExpired::Day);
+    EXPECT_EQ(_saveDataEntity->CharactersOverride.at(CharacterEnum::Ebisu),
+              OverrideSceneInfo(SceneName::Scenario, OverrideSceneExpired::None));
+    EXPECT_EQ(_saveDataEntity->EventSaveData.IncrementedDateCount, 2);
+
+    // The restored day-long room still ends at the next date change.
+    const TimeEntity nextDay(_scheduler, GameDate(4), GameTime(0, 0));
+    _timeEntity->Reload(&nextDay);
+    EXPECT_EQ(_saveDataEntity->CharactersOverride.at(CharacterEnum::Hotei),
+              OverrideSceneInfo(SceneName::Archive, OverrideSceneExpired::Disabled));
+    overrides->Dispose();
 }
 
 TEST_F(LoadSlotTest, EventSlotRebuildsTheStageAndResumesTheScenario) {

@@ -17,8 +17,8 @@ public:
     bool IsInputTrigCustom() const override { return _isInputTrigCustom; }
     void SetIsInputTrigCustom(bool value) override { _isInputTrigCustom = value; }
 
-    // The command: publishes the room first, then stores where and how the
-    // player stands in it (see the port).
+    // The command: clears the completion flag, publishes the room, then stores
+    // where and how the player stands in it (see the port).
     void ChangeScene(SceneName scene, vt::Coordinate coordinate, Direction::Type directionType);
 
 private:
