@@ -25,7 +25,7 @@ struct AdError {
     static constexpr int InvalidRequest = 1;
     static constexpr int NetworkError = 2;
     static constexpr int NoFill = 3;
-    static constexpr int NotReady = 4;     // shown before it loaded, or shown twice
+    static constexpr int NotReady = 4;        // shown before it loaded, or shown twice
     static constexpr int AlreadyShowing = 5;  // another advert holds the screen
 
     int Code = InternalError;

@@ -139,7 +139,8 @@ struct LocalAdsSdk::Impl {
                 }
             }
             auto loading = AdStatus::Loading;
-            if (!ad->Status.compare_exchange_strong(loading, error ? AdStatus::Idle : AdStatus::Loaded)) {
+            if (!ad->Status.compare_exchange_strong(loading,
+                                                    error ? AdStatus::Idle : AdStatus::Loaded)) {
                 return;  // destroyed, or asked to load again meanwhile
             }
             if (error) {

@@ -88,6 +88,14 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, std::string_view o
     ReadSecret(root, "bugReport", "webhookUrl", settings.bugReport.webhookUrl, origin);
     ReadText(root, "tables", "apiHost", settings.tables.apiHost, origin);
     ReadSecret(root, "tables", "key", settings.tables.key, origin);
+    ReadText(root, "ads", "sleepInterstitialUnitId", settings.ads.sleepInterstitialUnitId, origin);
+    ReadText(root, "ads", "eventListInterstitialUnitId", settings.ads.eventListInterstitialUnitId,
+             origin);
+    ReadText(root, "ads", "autoSaveRewardUnitId", settings.ads.autoSaveRewardUnitId, origin);
+    ReadText(root, "ads", "eventConditionRewardUnitId", settings.ads.eventConditionRewardUnitId,
+             origin);
+    ReadText(root, "ads", "weatherChangeRewardUnitId", settings.ads.weatherChangeRewardUnitId,
+             origin);
     if (const auto content = root.find("content"); content != root.end() && content->is_object()) {
         if (const auto size = content->find("cacheMaxBytes"); size != content->end()) {
             if (!size->is_number_unsigned()) {
@@ -110,6 +118,15 @@ ServiceSettings ServiceSettings::WithOverrides(ServiceSettings base,
     OverrideSecret(environment, "VT_BUG_REPORT_WEBHOOK_URL", base.bugReport.webhookUrl);
     OverrideText(environment, "VT_TABLES_API_HOST", base.tables.apiHost);
     OverrideSecret(environment, "VT_TABLES_KEY", base.tables.key);
+    OverrideText(environment, "VT_ADS_SLEEP_INTERSTITIAL_UNIT_ID",
+                 base.ads.sleepInterstitialUnitId);
+    OverrideText(environment, "VT_ADS_EVENT_LIST_INTERSTITIAL_UNIT_ID",
+                 base.ads.eventListInterstitialUnitId);
+    OverrideText(environment, "VT_ADS_AUTO_SAVE_REWARD_UNIT_ID", base.ads.autoSaveRewardUnitId);
+    OverrideText(environment, "VT_ADS_EVENT_CONDITION_REWARD_UNIT_ID",
+                 base.ads.eventConditionRewardUnitId);
+    OverrideText(environment, "VT_ADS_WEATHER_CHANGE_REWARD_UNIT_ID",
+                 base.ads.weatherChangeRewardUnitId);
     return base;
 }
 

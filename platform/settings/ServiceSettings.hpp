@@ -1,7 +1,7 @@
 #pragma once
 // Where the game's services are and the secrets they need: the cloud backend,
-// the content storage, the bug-report webhook, the table service and the size of
-// the content cache.
+// the content storage, the bug-report webhook, the table service, the size of
+// the content cache and the advert units.
 //
 // Read once at start from a JSON file (the path in VT_SETTINGS, else
 // settings.json beside the data directory); single values can be overridden by
@@ -53,6 +53,17 @@ struct ContentSettings {
     std::uint64_t cacheMaxBytes = 1ull << 30;
 };
 
+// The advert units of the build: two interstitial adverts (after sleeping,
+// before an event replay) and three rewarded ones. The defaults are the local
+// stand-in SDK's test units.
+struct AdsSettings {
+    std::string sleepInterstitialUnitId = "local-interstitial-sleep";
+    std::string eventListInterstitialUnitId = "local-interstitial-event-list";
+    std::string autoSaveRewardUnitId = "local-rewarded-auto-save";
+    std::string eventConditionRewardUnitId = "local-rewarded-event-condition";
+    std::string weatherChangeRewardUnitId = "local-rewarded-weather-change";
+};
+
 // A settings text that cannot be used; the message names where, never what.
 class SettingsError : public std::runtime_error {
 public:
@@ -68,6 +79,7 @@ struct ServiceSettings {
     BugReportSettings bugReport;
     TablesSettings tables;
     ContentSettings content;
+    AdsSettings ads;
 
     // The file's values over the defaults. Members the file lacks keep their
     // defaults; unknown members are ignored. Throws SettingsError naming

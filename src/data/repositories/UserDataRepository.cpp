@@ -51,6 +51,7 @@ tasks::Task<> UserDataRepository::FetchDataAsync() {
     const UserData& cloudData = cloud ? *cloud : nothing;
 
     SlotTable result;
+    std::exception_ptr writeFailure;
     for (std::int32_t slot = 0; slot < SlotCount; ++slot) {
         const SlotRecords& deviceRecords = RecordsOf(device.Slots, slot);
         if (IsUsable(deviceRecords)) {
@@ -65,7 +66,17 @@ tasks::Task<> UserDataRepository::FetchDataAsync() {
             continue;
         }
         result.emplace(slot, cloudRecords);
-        co_await _localUserDataStore->SendDataAsync(slot, cloudRecords);
+        try {
+            co_await _localUserDataStore->SendDataAsync(slot, cloudRecords);
+        } catch (const tasks::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            log::Warning("Copying the cloud's save slot {} onto the device failed: {}", slot,
+                         error.what());
+            if (!writeFailure) {
+                writeFailure = std::current_exception();
+            }
+        }
     }
 
     SystemData system;
@@ -73,11 +84,27 @@ tasks::Task<> UserDataRepository::FetchDataAsync() {
         system = device.System;
     } else {
         system = cloudData.System;
-        co_await _localUserDataStore->SendSystemDataAsync(system);
+        try {
+            co_await _localUserDataStore->SendSystemDataAsync(system);
+        } catch (const tasks::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            log::Warning("Writing the system record onto the device failed: {}", error.what());
+            if (!writeFailure) {
+                writeFailure = std::current_exception();
+            }
+        }
     }
 
+    // What was merged is published even when a copy onto the device failed:
+    // the records are whole in memory, and without them the title would wait
+    // for ever for the system record and the slots the device does hold would
+    // be hidden. The fetch still fails with the first write's error.
     _dataSubject.OnNext(result);
     _systemDataSubject.OnNext(system);
+    if (writeFailure) {
+        std::rethrow_exception(writeFailure);
+    }
 }
 
 tasks::Task<std::optional<UserData>> UserDataRepository::ReadCloudAsync() {

@@ -18,8 +18,9 @@
 //
 // A cloud that cannot be read counts as holding nothing, exactly like a failed
 // login: a failed read is unavailable, not empty, so nothing is taken or written
-// from it and every usable device copy is used. Device stores that fail fail the
-// fetch (the writes already made stay made, and neither stream publishes).
+// from it and every usable device copy is used. A copy onto the device that
+// fails is a warning: the merge is still published, then the fetch fails with
+// the first such error.
 //
 // Scenario parameter bytes, screenshots and the scenario engine's own saves are
 // not merged: the bytes fall back to the cloud at load time, the rest exist on

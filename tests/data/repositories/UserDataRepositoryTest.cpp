@@ -304,13 +304,18 @@ TEST(UserDataRepository, ADamagedCloudRecordCostsOnlyItsSlot) {
     EXPECT_FALSE(files.contains("4.dat"));
 }
 
-TEST(UserDataRepository, AFailingDeviceWriteFailsTheFetchAndPublishesNothing) {
+// The title waits for the system record, so a device that cannot take the
+// cloud's copies must not keep the merge from being published.
+TEST(UserDataRepository, AFailingDeviceWritePublishesTheMergeThenFailsTheFetch) {
     Player player;
     // A file where the save folder belongs: every write into it fails.
     std::ofstream(player.SaveFolder(), std::ios::binary) << "not a folder";
     player.InCloud(0, DailySave("Cloud"));
+    player.InCloud(KnownSystem);
     auto fetch = player.repository.FetchDataAsync();
     ASSERT_TRUE(fetch.IsCompleted());
     EXPECT_THROW(fetch.Result(), fs::filesystem_error);
-    EXPECT_TRUE(player.published.empty());
+    EXPECT_EQ(player.published, (std::vector<std::string>{"slots", "system"}));
+    EXPECT_EQ(player.tables.at(0).at(0), DailySave("Cloud"));
+    EXPECT_EQ(player.systems.at(0), KnownSystem);
 }

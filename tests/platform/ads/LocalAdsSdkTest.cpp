@@ -36,11 +36,14 @@ struct AdRecorder {
         };
         AdEvents raw{
             .Loaded = note("loaded"),
-            .FailedToLoad = [this](const AdError& e) { seen.push_back("failed to load " + e.Message); },
+            .FailedToLoad =
+                [this](const AdError& e) { seen.push_back("failed to load " + e.Message); },
             .Opening = note("opening"),
             .Closed = note("closed"),
-            .FailedToShow = [this](const AdError& e) { seen.push_back("failed to show " + e.Message); },
-            .EarnedReward = [this](const vt::ads::Reward& r) { seen.push_back("reward " + r.Type); },
+            .FailedToShow =
+                [this](const AdError& e) { seen.push_back("failed to show " + e.Message); },
+            .EarnedReward =
+                [this](const vt::ads::Reward& r) { seen.push_back("reward " + r.Type); },
         };
         // The handlers that the SDK calls: they note the raising thread, then post.
         auto posted = relay.Post(std::move(raw));

@@ -129,6 +129,22 @@ TEST(ServiceSettings, TheExampleFileNamesTheProductionHosts) {
     EXPECT_EQ(settings.tables.apiHost, "https://api.airtable.com");
 }
 
+TEST(ServiceSettings, AdvertUnitsComeFromTheFileAndTheEnvironment) {
+    const ServiceSettings defaults;
+    EXPECT_EQ(defaults.ads.sleepInterstitialUnitId, "local-interstitial-sleep");
+    const ServiceSettings file = ServiceSettings::Parse(
+        R"({"ads": {"sleepInterstitialUnitId": "sleep", "weatherChangeRewardUnitId": "weather"}})",
+        "test");
+    EXPECT_EQ(file.ads.sleepInterstitialUnitId, "sleep");
+    EXPECT_EQ(file.ads.weatherChangeRewardUnitId, "weather");
+    EXPECT_EQ(file.ads.autoSaveRewardUnitId, "local-rewarded-auto-save");
+    const ServiceSettings overridden = ServiceSettings::WithOverrides(
+        file, EnvironmentOf({{"VT_ADS_EVENT_CONDITION_REWARD_UNIT_ID", "condition"}}));
+    EXPECT_EQ(overridden.ads.eventConditionRewardUnitId, "condition");
+    EXPECT_THROW(ServiceSettings::Parse(R"({"ads": {"autoSaveRewardUnitId": 3}})", "test"),
+                 SettingsError);
+}
+
 TEST(ServiceSettings, FilePathFollowsVtSettings) {
     EXPECT_EQ(ServiceSettings::FilePath("/d/vantorel", EnvironmentOf({{"VT_SETTINGS", "/x/s.json"}})),
               "/x/s.json");
