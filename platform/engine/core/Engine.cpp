@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/render/DrawListBuilder.hpp"
 #include "engine/render/IRenderer.hpp"
+#include "engine/render/ScreenCapture.hpp"
 #include "log/Log.hpp"
 
 namespace vt::engine {
@@ -66,7 +67,8 @@ Engine::Engine(tasks::FrameScheduler& scheduler, IAssetSource& source, Component
       _tweens(std::make_unique<TweenRunner>(scheduler)),
       _triggers(std::make_unique<TriggerSystem>()),
       _navigation(std::make_unique<NavSystem>()),
-      _drawList(std::make_unique<DrawList>()) {
+      _drawList(std::make_unique<DrawList>()),
+      _capture(std::make_unique<ScreenCapture>(*this)) {
     AddToSlot(FrameSlot::Triggers, [this] { _triggers->Step(); });
     AddToSlot(FrameSlot::Navigation, [this] { _navigation->Step(_scheduler.DeltaTime()); });
     AddToSlot(FrameSlot::Tweens, [this] { _tweens->Step(); });

@@ -46,6 +46,7 @@ class NavSystem;
 class Scene;
 class SceneBuilder;
 class SceneManager;
+class ScreenCapture;
 class TriggerSystem;
 class TweenRunner;
 
@@ -74,6 +75,7 @@ public:
     TweenRunner& Tweens() { return *_tweens; }
     TriggerSystem& Triggers() { return *_triggers; }
     NavSystem& Navigation() { return *_navigation; }
+    ScreenCapture& Capture() { return *_capture; }
 
     // Registers a system's step for a slot of every frame.
     SlotId AddToSlot(FrameSlot slot, std::function<void()> step);
@@ -102,6 +104,7 @@ public:
 
     // The renderer that draws each frame's list (null: none). Not owned.
     void SetRenderer(IRenderer* renderer) { _renderer = renderer; }
+    IRenderer* Renderer() const { return _renderer; }
     const DrawList& LastDrawList() const { return *_drawList; }
     // The first active, enabled camera tagged "MainCamera", or null.
     Camera2D* MainCamera() const;
@@ -147,6 +150,7 @@ private:
     std::unique_ptr<TriggerSystem> _triggers;
     std::unique_ptr<NavSystem> _navigation;
     std::unique_ptr<DrawList> _drawList;
+    std::unique_ptr<ScreenCapture> _capture;
     IRenderer* _renderer = nullptr;
     std::vector<SlotEntry> _slots[FrameSlotCount];
     std::vector<DestroyListener> _destroyCalls;

@@ -12,6 +12,7 @@
 #include "engine/render/FollowCamera2D.hpp"
 #include "engine/render/LetterboxCamera.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/PostProcessVolume.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace vt::engine {
@@ -23,6 +24,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<LetterboxCamera>("LetterboxCamera");
     registry.Register<FollowCamera2D>("FollowCamera2D");
     registry.Register<ParticleSystem>("ParticleSystem");
+    registry.Register<PostProcessVolume>("PostProcessVolume");
     registry.Register<Collider2D>("Collider2D");
     registry.Register<NavMesh2D>("NavMesh2D");
     registry.Register<NavAgent2D>("NavAgent2D");

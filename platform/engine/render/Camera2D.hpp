@@ -9,6 +9,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/math/Math.hpp"
+#include "engine/math/RectInt.hpp"
+#include "engine/render/Image.hpp"
 
 namespace vt::engine {
 
@@ -39,10 +41,21 @@ public:
 
     // The viewport in screen pixels.
     RectF PixelRect() const;
+    // The same in whole pixels, each edge rounded to the nearest pixel (what a
+    // capture of this camera's picture reads).
+    RectInt PixelRectInt() const;
     Vector2 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
     // World units per screen pixel.
     float UnitsPerPixel() const;
+    // The same for the camera drawn into `pixels` (a viewport of any target).
+    float UnitsPerPixelIn(const RectF& pixels) const;
+    Vector2 WorldToPixel(Vector3 world, const RectF& pixels) const;
+
+    // This camera alone drawn into a fresh width x height picture (its whole
+    // view, the picture filling the target), through the engine's renderer; a
+    // clear picture when there is none.
+    Image RenderToImage(int width, int height) const;
 
 protected:
     void OnEnable() override;

@@ -9,6 +9,13 @@
 // sliced, filled or recoloured image carries its triangles, and anything inside
 // a mask carries the rectangle it is clipped to. These are shared and immutable,
 // so a widget that did not change hands the same glyphs to every frame.
+//
+// A sprite carries its picture, so pixels made at run time (a screenshot on a
+// slot card) reach the back end. An image effect (kind Effect) covers its
+// camera's viewport (screenRect) and records its exact parameters: Bloom
+// {intensity, threshold} in `values`, DepthOfField {focusDistance, 0},
+// ColorGrading's colour filter and Vignette's colour in `color` (with its
+// intensity in values.x).
 
 #include <cstdint>
 #include <memory>
@@ -16,10 +23,13 @@
 #include <vector>
 
 #include "engine/math/Math.hpp"
+#include "engine/render/Sprite.hpp"
 
 namespace vt::engine {
 
 enum class DrawKind { Sprite, Text, Mesh, Particles, Effect, Fade, Clip };
+
+enum class EffectKind { None, Bloom, DepthOfField, ColorGrading, Vignette };
 
 // One glyph of a laid-out text: the code point, the face key that has it
 // ("fonts/ui"), its pixel size and style, its box on screen (origin lower left,
@@ -72,6 +82,11 @@ struct DrawCommand {
     // Inside a mask: only this part of the screen is drawn.
     bool clipped = false;
     RectF clipRect;
+    // Sprite: the picture drawn.
+    SpriteRef sprite = nullptr;
+    // Effect: which, and its parameters.
+    EffectKind effect = EffectKind::None;
+    Vector2 values{};
 };
 
 }  // namespace vt::engine

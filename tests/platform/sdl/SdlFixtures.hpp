@@ -1,0 +1,92 @@
+#pragma once
+// What the SDL back end's tests share: the library held open, the codec, the
+// fonts of the system packages under the game's face keys, the software
+// raster, and golden images compared within a tolerance (8 a channel on at
+// most 0.5 % of the pixels). VT_UPDATE_GOLDEN=1 rewrites the golden files.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/assets/MemorySource.hpp"
+#include "engine/render/Image.hpp"
+#include "sdl/ImageCodec.hpp"
+#include "sdl/SdlFontCache.hpp"
+#include "sdl/SdlLibrary.hpp"
+#include "sdl/SdlRenderer.hpp"
+
+namespace vt::test {
+
+inline std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline constexpr const char* DejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* IpaGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+class SdlWorld {
+public:
+    SdlWorld() {
+        fonts.AddFile("fonts/ui-latin", ReadWholeFile(DejaVuSans));
+        fonts.AddFile("fonts/ui-jp", ReadWholeFile(IpaGothic));
+    }
+    std::unique_ptr<sdl::SdlRenderer> Raster(int width = 1334, int height = 750) {
+        return sdl::SdlRenderer::OpenSoftware({&files, codec, fonts}, width, height);
+    }
+
+    sdl::SdlLibrary library;
+    engine::MemorySource files;
+    sdl::ImageCodec codec;
+    sdl::SdlFontCache fonts{&files};
+};
+
+struct ImageDifference {
+    int differing = 0;  // pixels with a channel off by more than the tolerance
+    int total = 0;
+    bool sameSize = false;
+    bool Within(double fraction) const {
+        return sameSize && static_cast<double>(differing) <= fraction * static_cast<double>(total);
+    }
+};
+
+inline ImageDifference Compare(const engine::Image& a, const engine::Image& b, int tolerance = 8) {
+    ImageDifference difference;
+    difference.sameSize = a.width == b.width && a.height == b.height;
+    if (!difference.sameSize) {
+        return difference;
+    }
+    difference.total = a.width * a.height;
+    for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+        for (std::size_t c = 0; c < 4; ++c) {
+            if (std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])) > tolerance) {
+                ++difference.differing;
+                break;
+            }
+        }
+    }
+    return difference;
+}
+
+// Compares a picture with tests/golden/<name>.png (rewritten under VT_UPDATE_GOLDEN=1).
+inline void ExpectMatchesGolden(const engine::Image& image, const std::string& name, const sdl::ImageCodec& codec) {
+    const std::string path = std::string(VT_GOLDEN_DIR) + "/" + name + ".png";
+    const char* update = std::getenv("VT_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream(path, std::ios::binary) << codec.EncodePng(image);
+        return;
+    }
+    const auto golden = codec.Decode(ReadWholeFile(path), path);
+    ASSERT_TRUE(golden) << path << " is missing: run with VT_UPDATE_GOLDEN=1 to write it";
+    const ImageDifference difference = Compare(image, *golden);
+    EXPECT_TRUE(difference.Within(0.005)) << name << ": " << difference.differing << " of " << difference.total
+                                          << " pixels differ (size matches: " << difference.sameSize << ")";
+}
+
+}  // namespace vt::test

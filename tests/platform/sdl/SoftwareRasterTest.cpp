@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SdlFixtures.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Camera2D.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/ScreenCapture.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "log/Log.hpp"
+#include "sdl/ImageEffects.hpp"
+#include "support/engine/EngineHarness.hpp"
+
+using vt::engine::Color;
+using vt::engine::DrawCommand;
+using vt::engine::DrawKind;
+using vt::engine::DrawList;
+using vt::engine::Image;
+using vt::engine::RectF;
+using vt::engine::Sprite;
+
+namespace {
+
+DrawCommand SpriteAt(RectF rect, vt::engine::SpriteRef sprite, Color color = {1, 1, 1, 1}) {
+    DrawCommand command;
+    command.kind = DrawKind::Sprite;
+    command.screenRect = rect;
+    command.sprite = std::move(sprite);
+    command.color = color;
+    return command;
+}
+
+bool IsColour(const std::uint8_t* pixel, int r, int g, int b, int tolerance = 2) {
+    return std::abs(pixel[0] - r) <= tolerance && std::abs(pixel[1] - g) <= tolerance &&
+           std::abs(pixel[2] - b) <= tolerance;
+}
+
+// A pixel of an Image (rows top first) at a screen point (origin lower left).
+const std::uint8_t* ScreenPixel(const Image& image, int x, int y) {
+    return image.At(x, image.height - 1 - y);
+}
+
+}  // namespace
+
+TEST(SoftwareRaster, DrawsSpritesAtTheirScreenRectanglesFromTheLowerLeft) {
+    vt::test::SdlWorld world;
+    auto raster = world.Raster(200, 100);
+    ASSERT_TRUE(raster);
+    DrawList list;
+    list.Add(SpriteAt({10, 10, 40, 20}, Sprite::FromImage("red", Image(1, 1, 255, 0, 0))));
+    // Tinted half transparent over the red one.
+    list.Add(SpriteAt({30, 10, 40, 20}, Sprite::FromImage("white", Image(1, 1, 255, 255, 255)), {0, 0, 1, 0.5F}));
+    raster->Draw(list);
+    const Image frame = raster->ReadPixels({0, 0, 200, 100});
+    EXPECT_TRUE(IsColour(ScreenPixel(frame, 15, 15), 255, 0, 0));
+    EXPECT_TRUE(IsColour(ScreenPixel(frame, 40, 15), 128, 0, 128, 3));
+    EXPECT_TRUE(IsColour(ScreenPixel(frame, 60, 15), 0, 0, 128, 3));
+    EXPECT_TRUE(IsColour(ScreenPixel(frame, 15, 50), 0, 0, 0));  // above: the clear black
+    // A part of the screen reads just that part.
+    const Image part = raster->ReadPixels({10, 10, 5, 5});
+    EXPECT_EQ(part.width, 5);
+    EXPECT_TRUE(IsColour(part.At(0, 0), 255, 0, 0));
+}
+
+TEST(SoftwareRaster, PicturesComeFromTheAssetsAndAMissingOneIsMagenta) {
+    vt::test::SdlWorld world;
+    world.files.Add("sprites/green.png", world.codec.EncodePng(Image(2, 2, 0, 255, 0)));
+    auto raster = world.Raster(64, 64);
+    DrawList list;
+    DrawCommand green;
+    green.assetKey = "sprites/green";
+    green.screenRect = {0, 0, 32, 64};
+    green.color = {1, 1, 1, 1};
+    list.Add(green);
+    DrawCommand missing = green;
+    missing.assetKey = "sprites/gone";
+    missing.screenRect = {32, 0, 32, 64};
+    list.Add(missing);
+    vt::log::Capture capture;
+    raster->Draw(list);
+    raster->Draw(list);
+    EXPECT_EQ(capture.Count(vt::log::Severity::Warning, "sprites/gone: no picture to draw"), 1);
+    const Image frame = raster->ReadPixels({0, 0, 64, 64});
+    EXPECT_TRUE(IsColour(ScreenPixel(frame, 10, 10), 0, 255, 0));
+    EXPECT_TRUE(IsColour(ScreenPixel(frame, 50, 10), 255, 0, 255));
+}
+
+TEST(SoftwareRaster, ACaptureSeesTheFrameJustDrawn) {
+    vt::test::SdlWorld world;
+    auto raster = world.Raster();
+    vt::test::EngineHarness harness;
+    harness.Engine().SetRenderer(raster.get());
+    harness.AddScene("View", R"({"scene": "View", "objects": [
+        {"id": "camera", "name": "Camera", "components": [{"type": "Camera2D"}]},
+        {"id": "card", "name": "Card", "components": [{"type": "SpriteRenderer", "fields": {"size": [2, 2]}}]}]})");
+    auto scene = harness.Load("View");
+    ASSERT_TRUE(scene);
+    auto& card = *scene->Find("Card")->Get<vt::engine::SpriteRenderer>();
+    for (const auto& [r, g, b] : {std::tuple{255, 0, 0}, std::tuple{0, 0, 255}}) {
+        card.SetSprite(Sprite::FromImage("card", Image(1, 1, static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                                       static_cast<std::uint8_t>(b))));
+        // Started before the frame: completes in its end-of-frame phase, after drawing.
+        auto capture = harness.Engine().Capture().CaptureAsync({667 - 10, 375 - 10, 20, 20});
+        harness.Step();
+        ASSERT_TRUE(capture.IsCompleted());
+        const Image picture = capture.Result();
+        EXPECT_TRUE(IsColour(picture.At(10, 10), r, g, b)) << r << "," << g << "," << b;
+    }
+    // One camera alone, at a picture's own size.
+    const Image small = scene->Find("Camera")->Get<vt::engine::Camera2D>()->RenderToImage(133, 75);
+    EXPECT_EQ(small.width, 133);
+    EXPECT_TRUE(IsColour(small.At(66, 37), 0, 0, 255));
+    EXPECT_TRUE(IsColour(small.At(2, 2), 0, 0, 0));
+    harness.Engine().SetRenderer(nullptr);
+}
+
+TEST(ImageEffects, EachEffectChangesThePictureAsItSays) {
+    Image grey(40, 40, 100, 100, 100);
+    Image graded = grey;
+    vt::sdl::ImageEffects::ColorGrading(graded, {1.5F, 1, 0.5F, 1});
+    EXPECT_TRUE(IsColour(graded.At(20, 20), 150, 100, 50));
+
+    Image vignette = grey;
+    vt::sdl::ImageEffects::Vignette(vignette, {0, 0, 0, 1}, 0.5F);
+    EXPECT_TRUE(IsColour(vignette.At(20, 20), 100, 100, 100));  // the middle stays
+    EXPECT_LT(vignette.At(0, 0)[0], 60);                         // the corners darken
+
+    Image spot(40, 40);
+    for (int y = 16; y < 24; ++y) {
+        for (int x = 16; x < 24; ++x) {
+            std::uint8_t* pixel = spot.At(x, y);
+            pixel[0] = pixel[1] = pixel[2] = 255;
+        }
+    }
+    Image bloom = spot;
+    vt::sdl::ImageEffects::Bloom(bloom, 2, 0.5F);
+    EXPECT_GT(bloom.At(12, 20)[0], 0);  // the glow spreads past the bright spot
+    EXPECT_EQ(bloom.At(0, 0)[0], 0);
+    Image dim = spot;
+    vt::sdl::ImageEffects::Bloom(dim, 2, 1.01F);  // nothing is above the threshold
+    EXPECT_EQ(dim.pixels, spot.pixels);
+
+    Image sharp = spot;
+    vt::sdl::ImageEffects::DepthOfField(sharp, 10);
+    EXPECT_EQ(sharp.pixels, spot.pixels);
+    Image blurred = spot;
+    vt::sdl::ImageEffects::DepthOfField(blurred, 0.1F);
+    EXPECT_GT(blurred.At(14, 20)[0], 0);
+    EXPECT_LT(blurred.At(16, 20)[0], 255);
+}
+
+TEST(SoftwareRaster, EffectsApplyToTheirViewportOnly) {
+    vt::test::SdlWorld world;
+    auto raster = world.Raster(100, 50);
+    DrawList list;
+    list.Add(SpriteAt({0, 0, 100, 50}, Sprite::FromImage("grey", Image(1, 1, 100, 100, 100))));
+    DrawCommand grading;
+    grading.kind = DrawKind::Effect;
+    grading.effect = vt::engine::EffectKind::ColorGrading;
+    grading.color = {2, 2, 2, 1};
+    grading.screenRect = {0, 0, 50, 50};  // the left camera's viewport
+    list.Add(grading);
+    raster->Draw(list);
+    const Image frame = raster->ReadPixels({0, 0, 100, 50});
+    EXPECT_TRUE(IsColour(ScreenPixel(frame, 10, 10), 200, 200, 200));
+    EXPECT_TRUE(IsColour(ScreenPixel(frame, 90, 10), 100, 100, 100));
+}
