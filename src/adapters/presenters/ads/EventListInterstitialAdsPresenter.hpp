@@ -1,30 +1,13 @@
 #pragma once
-// The interstitial advert slot of the advert that may come before an event replayed from the event
-// list (1 replay in 10, the event rules decide). It differs from its twin only in the advert unit
-// it loads; the work is InterstitialAdvert's. One instance in the Common scene; disposed with the
-// scene's container.
+// The interstitial advert slot of the advert that may come before an event
+// replayed from the event list (1 replay in 10, the event rules decide).
 
-#include <string>
-
-#include "adapters/presenters/ads/InterstitialAdvert.hpp"
-#include "di/Lifecycle.hpp"
+#include "adapters/presenters/ads/InterstitialAdsPresenter.hpp"
 #include "usecases/ports/presenters/IEventListInterstitialAdsPresenter.hpp"
 
 namespace vt {
 
-class EventListInterstitialAdsPresenter final : public IEventListInterstitialAdsPresenter,
-                                                public di::IDisposable {
-public:
-    EventListInterstitialAdsPresenter(ads::IAdsSdk& sdk, tasks::FrameScheduler& scheduler,
-                                      std::string adUnitId)
-        : _advert(sdk, scheduler, std::move(adUnitId)) {}
-
-    rx::Observable<bool> MuteObservable() const override { return _advert.MuteObservable(); }
-    tasks::Task<> ShowAdAsync() override { return _advert.ShowAdAsync(); }
-    void Dispose() override { _advert.Dispose(); }
-
-private:
-    InterstitialAdvert _advert;
-};
+using EventListInterstitialAdsPresenter =
+    InterstitialAdsPresenter<IEventListInterstitialAdsPresenter>;
 
 }  // namespace vt
