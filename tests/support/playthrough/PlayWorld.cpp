@@ -12,6 +12,7 @@
 #include "domain/ISceneOperation.hpp"
 #include "domain/InitialPositionData.hpp"
 #include "domain/PauseSignals.hpp"
+#include "support/system/PauseRoutes.hpp"
 
 namespace vt::testing {
 
@@ -198,16 +199,9 @@ PlayWorld::PlayWorld(const std::vector<std::string>& loaded, SceneName room)
 }
 
 void PlayWorld::WireSignals() {
-    signalBus->DeclareSignal<PauseSignal>();
-    signalBus->DeclareSignal<ResumeSignal>();
     std::vector<std::shared_ptr<IPausable>> pausables{time, player, chat};
     pausables.insert(pausables.end(), characters.begin(), characters.end());
-    for (const auto& pausable : pausables) {
-        _routes.push_back(signalBus->Subscribe<PauseSignal>(
-            [pausable](const PauseSignal& signal) { pausable->Pause(signal); }));
-        _routes.push_back(signalBus->Subscribe<ResumeSignal>(
-            [pausable](const ResumeSignal& signal) { pausable->Resume(signal); }));
-    }
+    _routes = fakes::RoutePauseSignals(*signalBus, pausables);
 }
 
 void PlayWorld::BuildDailyRules() {

@@ -39,6 +39,7 @@
 #include "support/presenters/FakeTriggerPresenter.hpp"
 #include "support/repositories/FakeEventConditionRepository.hpp"
 #include "support/repositories/FakePositionRepository.hpp"
+#include "support/system/PauseRoutes.hpp"
 #include "tasks/FrameScheduler.hpp"
 
 namespace vt::testing {
@@ -64,16 +65,9 @@ struct DailyWorld {
         conditions->Ready = true;
         fades->TransitionAsyncCalls.CompleteAtOnce();
 
-        signalBus->DeclareSignal<PauseSignal>();
-        signalBus->DeclareSignal<ResumeSignal>();
         std::vector<std::shared_ptr<IPausable>> pausables{time, player, chat};
         pausables.insert(pausables.end(), characters.begin(), characters.end());
-        for (const auto& pausable : pausables) {
-            routes.push_back(signalBus->Subscribe<PauseSignal>(
-                [pausable](const PauseSignal& signal) { pausable->Pause(signal); }));
-            routes.push_back(signalBus->Subscribe<ResumeSignal>(
-                [pausable](const ResumeSignal& signal) { pausable->Resume(signal); }));
-        }
+        routes = fakes::RoutePauseSignals(*signalBus, pausables);
         pauses.push_back(
             signalBus->Subscribe<PauseSignal>([this](const PauseSignal&) { ++pauseCount; }));
         pauses.push_back(

@@ -10,6 +10,7 @@
 #include "domain/GameField.hpp"
 #include "domain/InitialPositionData.hpp"
 #include "domain/PauseSignals.hpp"
+#include "support/system/PauseRoutes.hpp"
 
 namespace vt::testing {
 
@@ -151,16 +152,9 @@ std::shared_ptr<ExecuteEventUseCase> EventWorld::MakeRunner() {
 }
 
 void EventWorld::WireSignals() {
-    signalBus->DeclareSignal<PauseSignal>();
-    signalBus->DeclareSignal<ResumeSignal>();
     std::vector<std::shared_ptr<IPausable>> pausables{time, player, chat};
     pausables.insert(pausables.end(), characters.begin(), characters.end());
-    for (const auto& pausable : pausables) {
-        _routes.push_back(signalBus->Subscribe<PauseSignal>(
-            [pausable](const PauseSignal& signal) { pausable->Pause(signal); }));
-        _routes.push_back(signalBus->Subscribe<ResumeSignal>(
-            [pausable](const ResumeSignal& signal) { pausable->Resume(signal); }));
-    }
+    _routes = fakes::RoutePauseSignals(*signalBus, pausables);
 }
 
 EventWorld::~EventWorld() {
