@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -102,6 +103,24 @@ std::span<const std::uint8_t> ByteReader::Raw(std::size_t count) {
     const auto part = _bytes.subspan(_offset, count);
     _offset += count;
     return part;
+}
+
+std::uint16_t ByteReader::Header(std::string_view magic, std::uint16_t newest) {
+    if (_bytes.empty()) {
+        Fail("empty input");
+    }
+    const std::size_t magicAt = _offset;
+    const auto found = Raw(magic.size());
+    if (!std::equal(found.begin(), found.end(), magic.begin(),
+                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
+        FailAt(magicAt, "bad magic");
+    }
+    const std::size_t versionAt = _offset;
+    const std::uint16_t version = U16();
+    if (version == 0 || version > newest) {
+        FailAt(versionAt, fmt::format("unknown version {}", version));
+    }
+    return version;
 }
 
 std::string ByteReader::String(std::size_t maxBytes, std::string_view what) {

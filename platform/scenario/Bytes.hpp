@@ -38,6 +38,11 @@ public:
     void Raw(std::string_view text);
     // u32 length, then the bytes.
     void String(std::string_view text);
+    // The opening of every stored form: its magic, then its u16 version.
+    void Header(std::string_view magic, std::uint16_t version) {
+        Raw(magic);
+        U16(version);
+    }
 
     std::vector<std::uint8_t>& Bytes() { return _bytes; }
     std::vector<std::uint8_t> Take() { return std::move(_bytes); }
@@ -60,6 +65,9 @@ public:
     std::span<const std::uint8_t> Raw(std::size_t count);
     // u32 length (at most `maxBytes`), then valid UTF-8.
     std::string String(std::size_t maxBytes, std::string_view what);
+    // The opening written by ByteWriter::Header: refuses empty input, another
+    // magic, and a version of 0 or newer than `newest`; answers the version.
+    std::uint16_t Header(std::string_view magic, std::uint16_t newest);
 
     std::size_t Offset() const noexcept { return _offset; }
     std::size_t Remaining() const noexcept { return _bytes.size() - _offset; }

@@ -31,8 +31,7 @@ std::vector<std::uint8_t> ParameterTable::ToBytes() const {
     std::sort(entries.begin(), entries.end(),
               [](const auto* a, const auto* b) { return a->first < b->first; });
     ByteWriter out;
-    out.Raw(Magic);
-    out.U16(Version);
+    out.Header(Magic, Version);
     out.U32(static_cast<std::uint32_t>(entries.size()));
     for (const auto* entry : entries) {
         out.String(entry->first);
@@ -60,19 +59,7 @@ void ParameterTable::Load(std::span<const std::uint8_t> bytes) {
     NameMap<ParamValue> values;
     try {
         ByteReader in(bytes);
-        if (bytes.empty()) {
-            in.Fail("empty input");
-        }
-        const auto magic = in.Raw(Magic.size());
-        if (!std::equal(magic.begin(), magic.end(), Magic.begin(),
-                        [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
-            in.FailAt(0, "bad magic");
-        }
-        const std::size_t versionAt = in.Offset();
-        const std::uint16_t version = in.U16();
-        if (version == 0 || version > Version) {
-            in.FailAt(versionAt, fmt::format("unknown version {}", version));
-        }
+        in.Header(Magic, Version);
         const std::size_t countAt = in.Offset();
         const std::uint32_t count = in.U32();
         if (count > in.Remaining() / SmallestEntry) {

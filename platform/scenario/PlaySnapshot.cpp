@@ -33,8 +33,7 @@ PlayPosition ReadPosition(ByteReader& in) {
 std::vector<std::uint8_t> RecordToBytes(std::chrono::local_seconds savedAt,
                                         const PlaySnapshot& play) {
     ByteWriter out;
-    out.Raw(Magic);
-    out.U16(Version);
+    out.Header(Magic, Version);
     out.I64(savedAt.time_since_epoch().count());
     WritePosition(out, play.at);
     out.I32(play.pageStart);
@@ -64,19 +63,7 @@ std::pair<std::chrono::local_seconds, PlaySnapshot> RecordFromBytes(
     std::span<const std::uint8_t> bytes) {
     try {
         ByteReader in(bytes);
-        if (bytes.empty()) {
-            in.Fail("empty input");
-        }
-        const auto magic = in.Raw(Magic.size());
-        if (!std::equal(magic.begin(), magic.end(), Magic.begin(),
-                        [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
-            in.FailAt(0, "bad magic");
-        }
-        const std::size_t versionAt = in.Offset();
-        const std::uint16_t version = in.U16();
-        if (version == 0 || version > Version) {
-            in.FailAt(versionAt, "unknown version " + std::to_string(version));
-        }
+        in.Header(Magic, Version);
         const auto savedAt = std::chrono::local_seconds(std::chrono::seconds(in.I64()));
         PlaySnapshot play;
         play.at = ReadPosition(in);
