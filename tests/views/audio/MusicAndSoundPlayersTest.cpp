@@ -122,10 +122,11 @@ public:
         return spent;
     }
 
+    // Bound in the engine's project context, so it must outlive the engine.
+    scenario::testing::ScenarioHarness adv;
     test::EngineHarness harness;
     audio::NullAudio device{harness.Scheduler()};
     std::unique_ptr<audio::AudioSystem> system = std::make_unique<audio::AudioSystem>(harness.Engine(), device);
-    scenario::testing::ScenarioHarness adv;
     std::shared_ptr<engine::Scene> scene;
     BgmPlayer* bgm = nullptr;
     audio::SoundManager* music = nullptr;

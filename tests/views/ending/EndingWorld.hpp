@@ -138,10 +138,11 @@ public:
         return playing;
     }
 
+    // Bound in the engine's project context, so it must outlive the engine.
+    scenario::testing::ScenarioHarness adv;
     test::EngineHarness harness;
     audio::NullAudio device{harness.Scheduler()};
     std::unique_ptr<audio::AudioSystem> system = std::make_unique<audio::AudioSystem>(harness.Engine(), device);
-    scenario::testing::ScenarioHarness adv;
     std::shared_ptr<LocalizeManager> localize = std::make_shared<LocalizeManager>(
         std::make_shared<InMemoryTextResources>(std::string(LocalizeManager::ResourceName), EndingTexts));
     LocalizeManager::Installation texts{*localize};
