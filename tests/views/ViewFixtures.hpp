@@ -2,7 +2,7 @@
 // What the screens' tests share: the scene and template files of a fixture
 // folder (tests/views/<screen>/fixtures) served from memory at their paths
 // under the folder, stand-in picture files for keys the headless renderer only
-// names, and the live children of an object.
+// names, the live children of an object, and what a sound manager plays.
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundManager.hpp"
+#include "audio/SoundPlayer.hpp"
 #include "engine/core/GameObject.hpp"
 #include "support/engine/EngineHarness.hpp"
 
@@ -44,6 +46,17 @@ inline std::vector<engine::GameObject*> LiveChildren(const engine::GameObject& o
         }
     }
     return live;
+}
+
+// The sounds a manager's players play now, by name.
+inline std::vector<std::string> PlayingSounds(const audio::SoundManager& manager) {
+    std::vector<std::string> playing;
+    for (const audio::SoundPlayer* player : manager.Players()) {
+        if (player->InUse()) {
+            playing.push_back(player->SoundName());
+        }
+    }
+    return playing;
 }
 
 }  // namespace vt::test

@@ -1,5 +1,5 @@
 #pragma once
-// The music player. It plays one piece at a time on the music sound manager
+// The music player. It plays one tune at a time on the music sound manager
 // (its first pooled player is the music), fades the music out on a quadratic
 // curve before it stops or changes, and silences the whole game while an
 // advert plays. The music's level is "BgmVolume" on the mixer; fades start from

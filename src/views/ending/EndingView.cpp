@@ -56,9 +56,6 @@ tasks::Task<> EndingView::ShowAsync(std::string endingCharacter, std::string end
                                     bool isNew, std::map<GameDate, std::vector<std::string>> eventMap,
                                     std::vector<RelationshipRank> interestColorList) {
     auto self = Self<EndingView>();
-    SetText(_characterName, std::move(endingCharacter));
-    SetText(_endingName, "「" + endingTitle + "」");
-    SetText(_comment, std::move(endingComment));
     auto figures = LoadPlayersSpritesAsync();
     co_await figures;
 
@@ -83,6 +80,9 @@ tasks::Task<> EndingView::ShowAsync(std::string endingCharacter, std::string end
         colors.push_back(Interest::GetColorFromRelationship(interestColorList[i]));
     }
 
+    SetText(_characterName, std::move(endingCharacter));
+    SetText(_endingName, "「" + endingTitle + "」");
+    SetText(_comment, std::move(endingComment));
     if (ui::Image* image = _endingFigureImage.Get()) {
         const engine::SpriteRef& sprite = _endingFigureList[figure];
         image->SetSprite(sprite ? sprite->name : std::string(), sprite);

@@ -13,6 +13,7 @@
 #include "domain/EnumTraits.hpp"
 #include "rx/CompositeDisposable.hpp"
 #include "support/FakeCalls.hpp"
+#include "support/presenters/FakeEventCondRewardAdView.hpp"
 #include "support/system/FakeLoadedScenes.hpp"
 
 namespace vt::testing {
@@ -79,23 +80,7 @@ public:
     void SendBackCharacterDetailed() override { ++sent; }
 };
 
-class FakeEventCondRewardAdView final : public IEventCondRewardAdView {
-public:
-    rx::Subject<bool> MuteSubject;
-    rx::Subject<EventKey> ShowAdSubject;
-    fakes::TaskCalls<bool, EventKey> IsWithinOneHourOfWatchingAsyncCalls;
-    fakes::CallLog<EventKey> ShowPopupCalls;
-
-    tasks::Task<bool> IsWithinOneHourOfWatchingAsync(EventKey eventKey) override {
-        return IsWithinOneHourOfWatchingAsyncCalls.Invoke(eventKey);
-    }
-    void ShowPopup(EventKey key) override { ShowPopupCalls.Record(key); }
-    void LoadAd(const std::string&) override {}
-    rx::Observable<EventKey> ShowAdObservable() const override {
-        return ShowAdSubject.AsObservable();
-    }
-    rx::Observable<bool> MuteObservable() const override { return MuteSubject.AsObservable(); }
-};
+using fakes::FakeEventCondRewardAdView;
 
 class FakeScenarioTitleView final : public IScenarioTitleView {
 public:

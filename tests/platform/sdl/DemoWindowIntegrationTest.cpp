@@ -1,31 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "SdlFixtures.hpp"
-
-namespace {
-
-// Runs a command and gives back what it printed.
-std::string Output(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return out;
-    }
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    status = pclose(pipe);
-    return out;
-}
-
-}  // namespace
 
 // The real window under a virtual display: SDL's software renderer inside Xvfb
 // (with an unaccelerated window surface, so no GL driver loads) gives the same
@@ -41,7 +20,7 @@ TEST(DemoWindow, OpensUnderXvfbPlaysItsSoundAndItsScreenshotMatchesTheGolden) {
         "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" VT_LSAN_SUPPRESSIONS
         " '" VT_DEMO_PROGRAM "' --frames 3 --screenshot '" + shot + "' 2>&1";
     int status = 0;
-    const std::string printed = Output(command, status);
+    const std::string printed = vt::test::RunCommand(command, status);
     EXPECT_EQ(status, 0) << printed;
     EXPECT_NE(printed.find("played audio/se/chime"), std::string::npos) << printed;
 

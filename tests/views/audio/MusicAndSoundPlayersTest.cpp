@@ -19,6 +19,7 @@
 #include "audio/SoundPlayer.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "../ViewFixtures.hpp"
 #include "support/engine/EngineHarness.hpp"
 #include "support/scenario/ScenarioHarness.hpp"
 #include "ui/widgets/Slider.hpp"
@@ -96,15 +97,7 @@ public:
         return level;
     }
     // What the music manager's players play now.
-    std::vector<std::string> Music() const {
-        std::vector<std::string> playing;
-        for (audio::SoundPlayer* player : music->Players()) {
-            if (player->InUse()) {
-                playing.push_back(player->SoundName());
-            }
-        }
-        return playing;
-    }
+    std::vector<std::string> Music() const { return test::PlayingSounds(*music); }
     // Runs 10-ms frames for `span`.
     void Run(std::chrono::milliseconds span) {
         for (auto spent = 0ms; spent < span; spent += 10ms) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../ViewFixtures.hpp"
-#include "adapters/presenters/ads/IEventCondRewardAdView.hpp"
 #include "adapters/presenters/character/CharacterInfoPresenter.hpp"
 #include "adapters/presenters/character/CharacterListPresenter.hpp"
 #include "domain/ColorUtil.hpp"
@@ -22,7 +21,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "support/FakeCalls.hpp"
+#include "support/presenters/FakeEventCondRewardAdView.hpp"
 #include "support/repositories/FakeCharacterInfoRepository.hpp"
 #include "support/repositories/FakeEventContentRepository.hpp"
 #include "support/system/FakeLoadedScenes.hpp"
@@ -49,21 +48,7 @@ const std::string List = "Common/Canvas/CharacterList/";
 const std::string Detail = "Common/Canvas/Detail/";
 const std::string Hidden = EventListItemView::HiddenText;
 
-class FakeEventCondRewardAdView final : public IEventCondRewardAdView {
-public:
-    rx::Subject<bool> MuteSubject;
-    rx::Subject<EventKey> ShowAdSubject;
-    fakes::TaskCalls<bool, EventKey> IsWithinOneHourOfWatchingAsyncCalls;
-    fakes::CallLog<EventKey> ShowPopupCalls;
-
-    tasks::Task<bool> IsWithinOneHourOfWatchingAsync(EventKey eventKey) override {
-        return IsWithinOneHourOfWatchingAsyncCalls.Invoke(eventKey);
-    }
-    void ShowPopup(EventKey key) override { ShowPopupCalls.Record(key); }
-    void LoadAd(const std::string&) override {}
-    rx::Observable<EventKey> ShowAdObservable() const override { return ShowAdSubject.AsObservable(); }
-    rx::Observable<bool> MuteObservable() const override { return MuteSubject.AsObservable(); }
-};
+using fakes::FakeEventCondRewardAdView;
 
 class CharacterWorld {
 public:

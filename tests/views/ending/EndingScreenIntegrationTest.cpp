@@ -2,30 +2,10 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/sdl/SdlFixtures.hpp"
-
-namespace {
-
-std::string Output(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return out;
-    }
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    status = pclose(pipe);
-    return out;
-}
-
-}  // namespace
 
 // The ending screen in the real window under a virtual display, drawn by SDL's
 // software renderer with an unaccelerated window surface, so every machine
@@ -40,7 +20,7 @@ TEST(EndingScreenWindow, OpensUnderXvfbAndItsScreenshotMatchesTheGolden) {
         "SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" VT_LSAN_SUPPRESSIONS " '" VT_ENDING_SHOT_PROGRAM
         "' --fixtures '" VT_VIEWS_TEST_DIR "/ending/fixtures' --screenshot '" + shot + "' 2>&1";
     int status = 0;
-    const std::string printed = Output(command, status);
+    const std::string printed = vt::test::RunCommand(command, status);
     EXPECT_EQ(status, 0) << printed;
 
     vt::test::SdlWorld world;

@@ -259,11 +259,13 @@ TEST(EndingScreens, ArgumentsTheScreenHasNoPlaceForFailItBeforeAnythingIsBuilt) 
     };
     for (const auto& row : cases) {
         EndingWorld world;
-        auto show = world.endingPresenter->ShowAsync("", "", "", row.figure, "", true, Year({{1, {"x"}}}), row.ranks);
+        auto show =
+            world.endingPresenter->ShowAsync("Hotei", "", "", row.figure, "", true, Year({{1, {"x"}}}), row.ranks);
         world.Run(600ms);
         ASSERT_TRUE(show.IsCompleted()) << row.what;
         EXPECT_THROW(show.Result(), std::out_of_range) << row.what;
         EXPECT_EQ(world.endingView->MonthRowCount(), 0U) << row.what;
+        EXPECT_EQ(TextAt(world, Ending + "Character"), "") << row.what;
         EXPECT_EQ(ViewAt(world, "Common/Canvas/Ending").State(), ui::UiViewState::NotVisible) << row.what;
     }
 }
