@@ -67,7 +67,9 @@ public:
         context.BindFactory<IAudioController>([](di::Context&) { return std::make_shared<fakes::FakeAudioController>(); });
         context.BindFactory<ILoadController>([](di::Context&) { return std::make_shared<fakes::FakeLoadController>(); });
         context.BindFactory<ISaveController>([](di::Context& c) {
-            return std::make_shared<fakes::FakeSaveController>(c.Resolve<ILoadedScenes>());
+            auto save = std::make_shared<fakes::FakeSaveController>(c.Resolve<ILoadedScenes>());
+            save->TakeScreenShotAsyncCalls.CompleteAtOnce();
+            return save;
         });
         context.BindFactory<ITitleButtonsController>(
             [](di::Context&) { return std::make_shared<fakes::FakeTitleButtonsController>(); });
@@ -82,8 +84,11 @@ public:
         context.BindFactory<ILoadingPresenter>([](di::Context&) { return std::make_shared<fakes::FakeLoadingPresenter>(); });
         context.BindFactory<ISavePresenter>([](di::Context&) { return std::make_shared<fakes::FakeSavePresenter>(); });
         context.BindFactory<ISaveSlotPresenter>([](di::Context&) { return std::make_shared<fakes::FakeSaveSlotPresenter>(); });
-        context.BindFactory<ISceneTransitionPresenter>(
-            [](di::Context&) { return std::make_shared<fakes::FakeSceneTransitionPresenter>(); });
+        context.BindFactory<ISceneTransitionPresenter>([](di::Context&) {
+            auto fades = std::make_shared<fakes::FakeSceneTransitionPresenter>();
+            fades->TransitionAsyncCalls.CompleteAtOnce();
+            return fades;
+        });
         context.BindFactory<ITitlePresenter>([](di::Context&) { return std::make_shared<fakes::FakeTitlePresenter>(); });
         context.BindFactory<ICharacterInfoRepository>(
             [](di::Context&) { return std::make_shared<fakes::FakeCharacterInfoRepository>(); });
@@ -94,8 +99,20 @@ public:
         context.BindFactory<IEventContentRepository>(
             [](di::Context&) { return std::make_shared<fakes::FakeEventContentRepository>(); });
         context.BindFactory<ILoadRepository>([](di::Context&) { return std::make_shared<fakes::FakeLoadRepository>(); });
-        context.BindFactory<ISaveRepository>([](di::Context&) { return std::make_shared<fakes::FakeSaveRepository>(); });
-        context.BindFactory<IUserDataRepository>([](di::Context&) { return std::make_shared<fakes::FakeUserDataRepository>(); });
+        // Stored records and the slot fetch answer at once: a flow left
+        // waiting on a fake would keep the whole world alive after the test.
+        context.BindFactory<ISaveRepository>([](di::Context&) {
+            auto save = std::make_shared<fakes::FakeSaveRepository>();
+            save->LocalSaveDataAsyncCalls.CompleteAtOnce();
+            save->CloudSaveDataAsyncCalls.CompleteAtOnce();
+            save->SaveSystemDataAsyncCalls.CompleteAtOnce();
+            return save;
+        });
+        context.BindFactory<IUserDataRepository>([](di::Context&) {
+            auto user = std::make_shared<fakes::FakeUserDataRepository>();
+            user->FetchDataAsyncCalls.CompleteAtOnce();
+            return user;
+        });
         context.BindFactory<ICloudScenarioDataStore>(
             [](di::Context&) { return std::make_shared<fakes::UnreachableCloudScenarioDataStore>(); });
         context.BindFactory<ILocalScenarioDataStore>(
