@@ -10,6 +10,10 @@
 //
 // Back ends post input (PostPointer...) and it is handled in the frame's input
 // slot; tests and the tap tester call PointerDown/Move/Up directly.
+//
+// Every press the system takes is also told on PressObservable, before it is
+// dispatched, so the room's touch device sees what lay under the finger when it
+// went down, whatever the press handler then changes.
 
 #include <cstdint>
 #include <deque>
@@ -21,6 +25,8 @@
 #include "engine/core/Layer.hpp"
 #include "engine/core/ObjectHandle.hpp"
 #include "engine/math/Math.hpp"
+#include "rx/Observable.hpp"
+#include "rx/Subject.hpp"
 #include "ui/events/PointerEventData.hpp"
 #include "ui/events/PointerHandlers.hpp"
 
@@ -41,6 +47,14 @@ struct RaycastHit {
 
 enum class PointerPhase { Down, Move, Up };
 
+// A press the event system takes (screen pixels, origin lower left).
+struct PointerPress {
+    int pointerId = 0;
+    engine::Vector2 position;
+    // No other pointer was held: the first finger down, or the mouse.
+    bool primary = false;
+};
+
 class EventSystem {
 public:
     static constexpr float DefaultDragThreshold = 10;
@@ -60,6 +74,9 @@ public:
     void PointerUp(int pointerId, engine::Vector2 position);
     // Whether the pointer is pressed now.
     bool IsPressed(int pointerId) const { return _pointers.contains(pointerId); }
+    // Each press taken, before it is dispatched (a second finger ignored with
+    // multi-touch off is not told).
+    rx::Observable<PointerPress> PressObservable() const { return _pressed.AsObservable(); }
 
     void SetSelected(engine::GameObject* object);
     engine::GameObject* Selected() const { return _selected.Get(); }
@@ -101,6 +118,7 @@ private:
     std::map<int, PointerState> _pointers;
     engine::ObjectHandle _selected;
     std::deque<Posted> _posted;
+    rx::Subject<PointerPress> _pressed;
 };
 
 }  // namespace vt::ui
