@@ -9,7 +9,10 @@
 // down counts until it lifts.
 //
 // Back ends post input (PostPointer...) and it is handled in the frame's input
-// slot; tests and the tap tester call PointerDown/Move/Up directly.
+// slot; tests and the tap tester call PointerDown/Move/Up directly. Every
+// pointer event that a handler took is published afterwards on
+// DispatchObservable, naming the object whose handler took it (the tap
+// tester's log of what its fingers hit).
 //
 // Every press the system takes is also told on PressObservable, before it is
 // dispatched, so the room's touch device sees what lay under the finger when it
@@ -55,6 +58,16 @@ struct PointerPress {
     bool primary = false;
 };
 
+// A pointer event that reached a handler: which one, for which pointer, where,
+// and the object whose component took it.
+struct PointerDispatched {
+    enum class Kind { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
+    Kind kind = Kind::Down;
+    int pointerId = 0;
+    engine::Vector2 position;
+    engine::ObjectHandle handler;
+};
+
 class EventSystem {
 public:
     static constexpr float DefaultDragThreshold = 10;
@@ -77,6 +90,8 @@ public:
     // Each press taken, before it is dispatched (a second finger ignored with
     // multi-touch off is not told).
     rx::Observable<PointerPress> PressObservable() const { return _pressed.AsObservable(); }
+    // Each pointer event a handler took, after the handler ran.
+    rx::Observable<PointerDispatched> DispatchObservable() const { return _dispatched.AsObservable(); }
 
     void SetSelected(engine::GameObject* object);
     engine::GameObject* Selected() const { return _selected.Get(); }
@@ -110,6 +125,7 @@ private:
 
     engine::GameObject* FrontHit(engine::Vector2 position) const;
     ITextInputHandler* SelectedHandler() const;
+    void Dispatched(PointerDispatched::Kind kind, const PointerEventData& data, engine::GameObject* handler);
 
     UiSystem& _ui;
     engine::LayerMask _layers = engine::AllLayers;
@@ -119,6 +135,7 @@ private:
     engine::ObjectHandle _selected;
     std::deque<Posted> _posted;
     rx::Subject<PointerPress> _pressed;
+    rx::Subject<PointerDispatched> _dispatched;
 };
 
 }  // namespace vt::ui
