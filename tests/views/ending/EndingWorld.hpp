@@ -130,6 +130,8 @@ public:
     // What the music manager plays now.
     std::vector<std::string> Music() const { return PlayingSounds(*music); }
 
+    // Bound in the engine's project context, so it must outlive the engine.
+    scenario::testing::ScenarioHarness adv;
     test::EngineHarness harness;
     audio::NullAudio device{harness.Scheduler()};
     std::unique_ptr<audio::AudioSystem> system = std::make_unique<audio::AudioSystem>(harness.Engine(), device);
