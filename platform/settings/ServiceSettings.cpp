@@ -96,6 +96,7 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, std::string_view o
              origin);
     ReadText(root, "ads", "weatherChangeRewardUnitId", settings.ads.weatherChangeRewardUnitId,
              origin);
+    ReadText(root, "network", "reachability", settings.network.reachability, origin);
     if (const auto content = root.find("content"); content != root.end() && content->is_object()) {
         if (const auto size = content->find("cacheMaxBytes"); size != content->end()) {
             if (!size->is_number_unsigned()) {
@@ -127,6 +128,7 @@ ServiceSettings ServiceSettings::WithOverrides(ServiceSettings base,
                  base.ads.eventConditionRewardUnitId);
     OverrideText(environment, "VT_ADS_WEATHER_CHANGE_REWARD_UNIT_ID",
                  base.ads.weatherChangeRewardUnitId);
+    OverrideText(environment, "VT_NETWORK", base.network.reachability);
     return base;
 }
 
