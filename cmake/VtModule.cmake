@@ -44,7 +44,9 @@ endfunction()
 # Files named *IntegrationTest.cpp (real files, child processes, loopback
 # servers) go into a second program, <target>_integration, labelled `integration`.
 function(vt_test target)
-  cmake_parse_arguments(T "" "LABEL" "DIR;DEPS" ${ARGN})
+  # INTEGRATION_PROPERTIES: test properties of the integration program only
+  # (say, FIXTURES_REQUIRED on what another test builds).
+  cmake_parse_arguments(T "" "LABEL" "DIR;DEPS;INTEGRATION_PROPERTIES" ${ARGN})
   set(sources)
   foreach(dir ${T_DIR})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -57,7 +59,7 @@ function(vt_test target)
     vt_test_program(${target} ${T_LABEL} "${sources}" "${T_DEPS}")
   endif()
   if(integration)
-    vt_test_program(${target}_integration integration "${integration}" "${T_DEPS}")
+    vt_test_program(${target}_integration integration "${integration}" "${T_DEPS}" ${T_INTEGRATION_PROPERTIES})
   endif()
 endfunction()
 
@@ -65,7 +67,7 @@ function(vt_test_program target label sources deps)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${deps} GTest::gmock GTest::gtest_main)
   vt_warnings(${target})
-  gtest_discover_tests(${target} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} PROPERTIES LABELS ${label} ${ARGN} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # vt_bench(<target> SOURCES <files> DEPS <targets>...)

@@ -163,6 +163,7 @@ Faults CheckContent(const CheckOptions& options) {
     CheckConditions(*set, faults);
     CheckChapters(*set, faults);
     CheckRooms(*set, faults);
+    CheckWalking(*set, faults);
     CheckAssets(*set, faults);
     CheckTextTable(*set, faults);
     return faults;

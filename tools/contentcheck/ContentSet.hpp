@@ -70,6 +70,7 @@ void CheckTables(const ContentSet& set, Faults& faults);
 void CheckConditions(const ContentSet& set, Faults& faults);
 void CheckChapters(const ContentSet& set, Faults& faults);
 void CheckRooms(const ContentSet& set, Faults& faults);
+void CheckWalking(const ContentSet& set, Faults& faults);
 void CheckAssets(const ContentSet& set, Faults& faults);
 void CheckTextTable(const ContentSet& set, Faults& faults);
 

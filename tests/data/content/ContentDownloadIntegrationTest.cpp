@@ -5,16 +5,10 @@
 #include <fstream>
 
 #include "content/ContentErrors.hpp"
-#include "content/ContentSystem.hpp"
 #include "content/TextAssets.hpp"
-#include "data/content/CustomAssetBundleProvider.hpp"
-#include "http/CurlHttpClient.hpp"
 #include "log/Log.hpp"
 #include "pack/Packer.hpp"
-#include "storage/TemporaryDataDirectory.hpp"
-#include "support/net/LocalBackendFixture.hpp"
-#include "support/net/PumpUntil.hpp"
-#include "support/system/FakeNetworkReachability.hpp"
+#include "support/content/ContentDownloadWorld.hpp"
 
 namespace vt {
 namespace {
@@ -43,57 +37,11 @@ content::Catalog PackInto(const fs::path& source, const fs::path& out, int retry
     return pack::Pack(options).catalog;
 }
 
-struct DownloadWorld {
+struct DownloadWorld : testing::ContentDownloadWorld {
     explicit DownloadWorld(int retryCount = 2, std::string token = "local-storage-token")
-        : catalog(PackInto(directory.Path() / "build", directory.Path() / "content-out", retryCount)),
-          backend([this, token](backend::BackendOptions& options) {
-              options.contentDir = directory.Path() / "content-out";
-              options.storageToken = token;
-          }),
-          storage(Storage(token)) {}
-
-    storage::TemporaryDataDirectory directory;
-    content::Catalog catalog;
-    testing::LocalBackendFixture backend;
-    tasks::ManualFrameScheduler scheduler;
-    http::CurlHttpClient http{scheduler};
-    fakes::FakeNetworkReachability network;
-    settings::StorageSettings storage;
-    std::unique_ptr<CustomAssetBundleProvider> provider = MakeProvider();
-    content::BundleCache cache{directory.Path() / "ContentCache"};
-    content::ContentSystem system{scheduler, *provider, cache};
-
-    settings::StorageSettings Storage(std::string token) const {
-        settings::StorageSettings settings;
-        settings.downloadUrl = backend.Url("/2/files/download");
-        settings.catalogPath = "vt-content://local";
-        settings.token = settings::Secret(std::move(token));
-        return settings;
-    }
-    std::unique_ptr<CustomAssetBundleProvider> MakeProvider() {
-        return std::make_unique<CustomAssetBundleProvider>(http, scheduler, network, storage);
-    }
-    const content::BundleEntry& Bundle(const std::string& name) const { return *catalog.FindBundle(name); }
-    std::size_t Downloads() const { return backend.RequestsTo("/2/files/download").size(); }
-
-    template <typename T>
-    T Run(tasks::Task<T> task) {
-        EXPECT_TRUE(testing::PumpUntil(scheduler, task));
-        return task.Result();
-    }
-    void Run(tasks::Task<> task) {
-        EXPECT_TRUE(testing::PumpUntil(scheduler, task));
-        task.Result();
-    }
-    template <typename T>
-    std::string Failure(tasks::Task<T> task) {
-        try {
-            Run(std::move(task));
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "(no failure)";
-    }
+        : ContentDownloadWorld([retryCount](const fs::path& scratch,
+                                            const fs::path& served) { return PackInto(scratch / "build", served, retryCount); },
+                               std::move(token)) {}
 };
 
 TEST(ContentDownloadIntegrationTest, DownloadsVerifiesCachesAndLoads) {
@@ -184,7 +132,7 @@ TEST(ContentDownloadIntegrationTest, PlaysOnWithACompleteCacheWhenTheBackendIsDo
     world.Run(world.system.DownloadDependenciesAsync("default"));
     world.backend.Stop();
 
-    content::BundleCache cache(world.directory.Path() / "ContentCache");
+    content::BundleCache cache(world.CacheFolder());
     content::ContentSystem restarted(world.scheduler, *world.provider, cache);
     world.Run(restarted.InitializeAsync());
     const auto chapter =

@@ -130,6 +130,12 @@ TEST(ContentCheck, NamesEveryBrokenCrossReference) {
         {"a clockwise floor",
          [](ContentCopy& c) { c.Replace("rooms/Cockpit.plan.json", "\"walkable\": [", "\"walkable\": [[[-6, -3.2], [-6, 0.8], [6, 0.8], [6, -3.2]], "); },
          "not convex and counter-clockwise"},
+        {"a floor split in two",
+         [](ContentCopy& c) {
+             c.Replace("rooms/Cafeteria.plan.json", "\"walkable\": [", "\"walkable\": [[[20, 0], [22, 0], [22, 2], [20, 2]], ");
+             c.Replace("rooms/Cafeteria.plan.json", "\"arrive\": [\n    -7.0,\n    -1.0", "\"arrive\": [\n    21.0,\n    1.0");
+         },
+         "Daikoku's spot cannot be walked to from the arrival from Corridor"},
         {"a scheduled room without a spot",
          [](ContentCopy& c) { c.Replace("rooms/Cockpit.plan.json", "\"Benten\": {", "\"Bentenx\": {"); },
          "no spot for them"},
