@@ -152,7 +152,9 @@ void EventSystem::PointerDown(int pointerId, engine::Vector2 position) {
     engine::GameObject* downOwner = nullptr;
     if (auto* down = FindUp<IPointerDownHandler>(hit, &downOwner)) {
         state.data.pressed = downOwner->Handle();
+        const engine::ObjectHandle handler = state.data.pressed;
         down->OnPointerDown(state.data);
+        Dispatched(PointerDispatched::Kind::Down, state.data, handler.Get());
     } else {
         state.data.pressed = state.clickTarget;
     }
@@ -178,21 +180,30 @@ void EventSystem::PointerMove(int pointerId, engine::Vector2 position) {
         // A drag is no tap: the press ends without a click.
         state.eligibleForClick = false;
         if (engine::GameObject* pressed = state.data.pressed.Get(); pressed != nullptr && pressed != dragged) {
-            if (auto* up = FindUp<IPointerUpHandler>(pressed)) {
+            engine::GameObject* owner = nullptr;
+            if (auto* up = FindUp<IPointerUpHandler>(pressed, &owner)) {
+                const engine::ObjectHandle handler = owner->Handle();
                 up->OnPointerUp(state.data);
+                Dispatched(PointerDispatched::Kind::Up, state.data, handler.Get());
             }
             state.data.pressed = {};
         }
-        if (auto* begin = FindUp<IBeginDragHandler>(dragged)) {
+        engine::GameObject* beginOwner = nullptr;
+        if (auto* begin = FindUp<IBeginDragHandler>(dragged, &beginOwner)) {
+            const engine::ObjectHandle handler = beginOwner->Handle();
             begin->OnBeginDrag(state.data);
+            Dispatched(PointerDispatched::Kind::BeginDrag, state.data, handler.Get());
         }
         dragged = state.data.dragged.Get();
         if (dragged == nullptr || !_pointers.contains(pointerId)) {
             return;
         }
     }
-    if (auto* drag = FindUp<IDragHandler>(dragged)) {
+    engine::GameObject* dragOwner = nullptr;
+    if (auto* drag = FindUp<IDragHandler>(dragged, &dragOwner)) {
+        const engine::ObjectHandle handler = dragOwner->Handle();
         drag->OnDrag(state.data);
+        Dispatched(PointerDispatched::Kind::Drag, state.data, handler.Get());
     }
 }
 
@@ -208,26 +219,45 @@ void EventSystem::PointerUp(int pointerId, engine::Vector2 position) {
     engine::GameObject* hit = FrontHit(position);
     state.data.hit = hit != nullptr ? hit->Handle() : engine::ObjectHandle{};
     if (engine::GameObject* pressed = state.data.pressed.Get()) {
-        if (auto* up = FindUp<IPointerUpHandler>(pressed)) {
+        engine::GameObject* owner = nullptr;
+        if (auto* up = FindUp<IPointerUpHandler>(pressed, &owner)) {
+            const engine::ObjectHandle handler = owner->Handle();
             up->OnPointerUp(state.data);
+            Dispatched(PointerDispatched::Kind::Up, state.data, handler.Get());
         }
     }
     engine::GameObject* clickHere = nullptr;
     auto* click = FindUp<IPointerClickHandler>(hit, &clickHere);
     engine::GameObject* clickTarget = state.clickTarget.Get();
     if (state.eligibleForClick && click != nullptr && clickHere == clickTarget) {
+        const engine::ObjectHandle handler = clickHere->Handle();
         click->OnPointerClick(state.data);
+        Dispatched(PointerDispatched::Kind::Click, state.data, handler.Get());
     }
     if (state.data.dragging) {
-        if (auto* drop = FindUp<IDropHandler>(hit)) {
+        engine::GameObject* dropOwner = nullptr;
+        if (auto* drop = FindUp<IDropHandler>(hit, &dropOwner)) {
+            const engine::ObjectHandle handler = dropOwner->Handle();
             drop->OnDrop(state.data);
+            Dispatched(PointerDispatched::Kind::Drop, state.data, handler.Get());
         }
         if (engine::GameObject* dragged = state.data.dragged.Get()) {
-            if (auto* end = FindUp<IEndDragHandler>(dragged)) {
+            engine::GameObject* endOwner = nullptr;
+            if (auto* end = FindUp<IEndDragHandler>(dragged, &endOwner)) {
+                const engine::ObjectHandle handler = endOwner->Handle();
                 end->OnEndDrag(state.data);
+                Dispatched(PointerDispatched::Kind::EndDrag, state.data, handler.Get());
             }
         }
     }
+}
+
+void EventSystem::Dispatched(PointerDispatched::Kind kind, const PointerEventData& data,
+                             engine::GameObject* handler) {
+    if (handler == nullptr) {
+        return;  // the handler's object went while it ran
+    }
+    _dispatched.OnNext(PointerDispatched{kind, data.pointerId, data.position, handler->Handle()});
 }
 
 ITextInputHandler* EventSystem::SelectedHandler() const {

@@ -9,7 +9,10 @@
 // down counts until it lifts.
 //
 // Back ends post input (PostPointer...) and it is handled in the frame's input
-// slot; tests and the tap tester call PointerDown/Move/Up directly.
+// slot; tests and the tap tester call PointerDown/Move/Up directly. Every
+// pointer event that a handler took is published afterwards on
+// DispatchObservable, naming the object whose handler took it (the tap
+// tester's log of what its fingers hit).
 
 #include <cstdint>
 #include <deque>
@@ -21,6 +24,8 @@
 #include "engine/core/Layer.hpp"
 #include "engine/core/ObjectHandle.hpp"
 #include "engine/math/Math.hpp"
+#include "rx/Observable.hpp"
+#include "rx/Subject.hpp"
 #include "ui/events/PointerEventData.hpp"
 #include "ui/events/PointerHandlers.hpp"
 
@@ -41,6 +46,16 @@ struct RaycastHit {
 
 enum class PointerPhase { Down, Move, Up };
 
+// A pointer event that reached a handler: which one, for which pointer, where,
+// and the object whose component took it.
+struct PointerDispatched {
+    enum class Kind { Down, Up, Click, BeginDrag, Drag, EndDrag, Drop };
+    Kind kind = Kind::Down;
+    int pointerId = 0;
+    engine::Vector2 position;
+    engine::ObjectHandle handler;
+};
+
 class EventSystem {
 public:
     static constexpr float DefaultDragThreshold = 10;
@@ -60,6 +75,8 @@ public:
     void PointerUp(int pointerId, engine::Vector2 position);
     // Whether the pointer is pressed now.
     bool IsPressed(int pointerId) const { return _pointers.contains(pointerId); }
+    // Each pointer event a handler took, after the handler ran.
+    rx::Observable<PointerDispatched> DispatchObservable() const { return _dispatched.AsObservable(); }
 
     void SetSelected(engine::GameObject* object);
     engine::GameObject* Selected() const { return _selected.Get(); }
@@ -93,6 +110,7 @@ private:
 
     engine::GameObject* FrontHit(engine::Vector2 position) const;
     ITextInputHandler* SelectedHandler() const;
+    void Dispatched(PointerDispatched::Kind kind, const PointerEventData& data, engine::GameObject* handler);
 
     UiSystem& _ui;
     engine::LayerMask _layers = engine::AllLayers;
@@ -101,6 +119,7 @@ private:
     std::map<int, PointerState> _pointers;
     engine::ObjectHandle _selected;
     std::deque<Posted> _posted;
+    rx::Subject<PointerDispatched> _dispatched;
 };
 
 }  // namespace vt::ui

@@ -160,4 +160,23 @@ TEST(EventSystem, AButtonDestroyedByItsOwnClickIsSafe) {
     EXPECT_TRUE(world.HitPaths({450, 150}).empty());
 }
 
+TEST(EventSystem, PublishesEachEventAHandlerTookWithTheHandlersObject) {
+    ScreenWorld world;
+    using Kind = vt::ui::PointerDispatched::Kind;
+    std::vector<std::pair<Kind, std::string>> seen;
+    auto subscription = world.Events().DispatchObservable().Subscribe([&](const vt::ui::PointerDispatched& d) {
+        seen.emplace_back(d.kind, d.handler.Get() != nullptr ? d.handler.Get()->Name() : "");
+        EXPECT_EQ(d.pointerId, 7);
+    });
+    world.Events().PointerDown(7, {450, 150});
+    world.Events().PointerUp(7, {450, 150});
+    world.Events().PointerDown(7, {900, 120});
+    world.Events().PointerMove(7, {1000, 120});
+    world.Events().PointerUp(7, {1000, 120});
+    const std::vector<std::pair<Kind, std::string>> expected = {
+        {Kind::Down, "Load"},      {Kind::Up, "Load"},   {Kind::Click, "Load"},    {Kind::Down, "Volume"},
+        {Kind::Drag, "Volume"}, {Kind::Up, "Volume"}};  // a slider takes drags but no drag start or end
+    EXPECT_EQ(seen, expected);
+}
+
 }  // namespace
