@@ -11,14 +11,18 @@
 #include "adapters/presenters/language/LanguagePanel.hpp"
 #include "adapters/presenters/language/LocalizeImageView.hpp"
 #include "adapters/presenters/language/LocalizeTextView.hpp"
+#include "adapters/presenters/language/SaveLoadLocalizePresenter.hpp"
 #include "adapters/presenters/language/ScenarioLanguagePresenter.hpp"
 #include "adapters/presenters/title/SettingPresenter.hpp"
 #include "domain/ColorUtil.hpp"
+#include "domain/GameDate.hpp"
+#include "domain/GameField.hpp"
+#include "domain/SaveData.hpp"
+#include "domain/Weather.hpp"
 #include "domain/LocalizeManager.hpp"
 #include "engine/core/GameObject.hpp"
 #include "log/Log.hpp"
 #include "screens/ScreenViews.hpp"
-#include "support/presenters/FakeSaveLoadLocalizePresenter.hpp"
 #include "support/scenario/ScenarioHarness.hpp"
 #include "support/system/FakeDeviceLanguage.hpp"
 #include "support/system/FakeLoadedScenes.hpp"
@@ -57,6 +61,27 @@ constexpr const char* TitleScene = R"({ "scene": "Common", "objects": [
   { "id": "jaName", "parent": "ja", "name": "Name", "layer": "UI", "components": [ { "type": "Text", "fields": { "text": "日本語" } } ] },
   { "id": "en", "parent": "settings", "name": "English", "layer": "UI", "components": [ { "type": "Image" } ] },
   { "id": "enName", "parent": "en", "name": "Name", "layer": "UI", "components": [ { "type": "Text", "fields": { "text": "English" } } ] } ] })";
+
+// A slot card as the save and load screens draw it: the month, the room and
+// the day's weather of its record, in the current language.
+struct SlotCard final : ISlotView {
+    explicit SlotCard(std::int32_t id) : id(id) {}
+    std::int32_t Id() const override { return id; }
+    void SetSaveData(const SaveData& saveData, bool) override {
+        record = saveData;
+        ResetDisplay();
+    }
+    void RemoveNew() override {}
+    void SetEventSaveData(const EventSaveData&, const std::string&) override {}
+    void ResetDisplay() override {
+        const auto weather = record.Weather.find(record.Month);
+        shown = GameDate(record.Month).ToString() + " " + GameField(record.SceneName).ToString() + " " +
+                (weather == record.Weather.end() ? "" : Weather(weather->second).ToString());
+    }
+    std::int32_t id;
+    SaveData record;
+    std::string shown;
+};
 
 struct UiText final : ITextWidget {
     explicit UiText(ui::Text& text) : text(text) {}
@@ -110,8 +135,10 @@ struct TitleWorld {
     std::unique_ptr<LocalizeImageView> logo, banner;
     std::shared_ptr<UiSettingView> settingView;
     std::vector<std::shared_ptr<ILanguagePanel>> panels;
-    std::shared_ptr<fakes::FakeSaveLoadLocalizePresenter> slots =
-        std::make_shared<fakes::FakeSaveLoadLocalizePresenter>();
+    std::shared_ptr<SlotCard> saveCard = std::make_shared<SlotCard>(3);
+    std::shared_ptr<SlotCard> loadCard = std::make_shared<SlotCard>(3);
+    std::shared_ptr<SaveLoadLocalizePresenter> slots = std::make_shared<SaveLoadLocalizePresenter>(
+        std::vector<std::shared_ptr<ISlotView>>{saveCard}, std::vector<std::shared_ptr<ISlotView>>{loadCard});
     std::shared_ptr<ScenarioLanguagePresenter> scenarioLanguage = std::make_shared<ScenarioLanguagePresenter>(
         [] { return static_cast<scenario::ScenarioEngine*>(nullptr); }, harness.Scheduler());
     std::shared_ptr<LanguageUseCase> language;
@@ -193,7 +220,8 @@ TEST(LanguageSwitch, EveryLocalisedWidgetRedrawsShownOrHidden) {
     EXPECT_EQ(world.PictureAt("Common/Title/Settings/Banner"), "banner_en");
     EXPECT_EQ(world.TextAt("Common/Title/Hand"), "made by hand") << "the key None leaves a text alone";
     EXPECT_EQ(world.settingView->redraws, 1);
-    EXPECT_EQ(world.slots->SwitchLanguageCalls.Count(), 1U);
+    EXPECT_EQ(world.saveCard->shown, "Jan  ") << "the slot cards of both screens redrew";
+    EXPECT_EQ(world.loadCard->shown, "Jan  ");
 
     // The language buttons show which language is current.
     EXPECT_EQ(world.ColorAt("Common/Title/Settings/English/Name", true), WithAlpha(ColorUtil::Yellow, 1));
@@ -241,6 +269,37 @@ TEST(ScenarioLanguagePresenter, ASwitchBeforeTheEngineExistsTakesEffectOnceItDoe
     EXPECT_TRUE(japanese.IsCompleted());
     EXPECT_EQ(scenario.engine.Language(), scenario::TextLanguage::Japanese);
     presenter.Dispose();
+}
+
+TEST(SaveLoadLocalizePresenter, EverySlotCardOfBothScreensRedrawsInTheNewLanguage) {
+    LocalizeManager table(std::make_shared<InMemoryTextResources>(
+        "Localize", "Key,Japanese,English\nDeck,甲板,Deck\nPlayersRoom,自室,Your Cabin\nSunny,晴れ,Sunny\n"
+                    "Rainy,雨,Rain\n"));
+    LocalizeManager::Installation installation(table);
+    std::vector<std::shared_ptr<ISlotView>> saveCards, loadCards;
+    std::vector<std::shared_ptr<SlotCard>> all;
+    for (auto* cards : {&saveCards, &loadCards}) {
+        for (std::int32_t id = 0; id < 6; ++id) {
+            auto card = std::make_shared<SlotCard>(id);
+            SaveData record;
+            record.Month = id;
+            record.SceneName = id % 2 == 0 ? SceneName::Deck : SceneName::PlayersRoom;
+            record.Weather[id] = id % 2 == 0 ? Weather::Type::Rainy : Weather::Type::Sunny;
+            card->SetSaveData(record, false);
+            cards->push_back(card);
+            all.push_back(card);
+        }
+    }
+    SaveLoadLocalizePresenter presenter(saveCards, loadCards);
+    EXPECT_EQ(all[0]->shown, "睦月 甲板 雨");
+
+    table.ChangeLanguage(Language::English);
+    presenter.SwitchLanguage();
+    for (const auto& card : all) {
+        const bool even = card->id % 2 == 0;
+        EXPECT_EQ(card->shown, GameDate(card->id).ToString(Language::English) + (even ? " Deck Rain" : " Your Cabin Sunny"));
+    }
+    EXPECT_EQ(all[7]->shown.substr(0, 3), "Feb");
 }
 
 }  // namespace
