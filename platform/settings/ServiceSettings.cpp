@@ -130,6 +130,7 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, std::string_view o
              origin);
     ReadFlag(root, "debugConsole", "enabled", settings.debugConsole.enabled, origin);
     ReadFlag(root, "debugConsole", "unloadOnClose", settings.debugConsole.unloadOnClose, origin);
+    ReadText(root, "network", "reachability", settings.network.reachability, origin);
     if (const auto content = root.find("content"); content != root.end() && content->is_object()) {
         if (const auto size = content->find("cacheMaxBytes"); size != content->end()) {
             if (!size->is_number_unsigned()) {
@@ -163,6 +164,7 @@ ServiceSettings ServiceSettings::WithOverrides(ServiceSettings base,
                  base.ads.weatherChangeRewardUnitId);
     OverrideFlag(environment, "VT_DEBUG_CONSOLE_ENABLED", base.debugConsole.enabled);
     OverrideFlag(environment, "VT_DEBUG_CONSOLE_UNLOAD_ON_CLOSE", base.debugConsole.unloadOnClose);
+    OverrideText(environment, "VT_NETWORK", base.network.reachability);
     return base;
 }
 

@@ -53,6 +53,13 @@ struct ContentSettings {
     std::uint64_t cacheMaxBytes = 1ull << 30;
 };
 
+// How the device reaches the network on the desktop: "auto" (a local network
+// when the cloud host is loopback or a network interface is up, else none),
+// "offline", "carrier" or "lan". VT_NETWORK overrides it.
+struct NetworkSettings {
+    std::string reachability = "auto";
+};
+
 // The advert units of the build: two interstitial adverts (after sleeping,
 // before an event replay) and three rewarded ones. The defaults are the local
 // stand-in SDK's test units.
@@ -89,6 +96,7 @@ struct ServiceSettings {
     ContentSettings content;
     AdsSettings ads;
     DebugConsoleSettings debugConsole;
+    NetworkSettings network;
 
     // The file's values over the defaults. Members the file lacks keep their
     // defaults; unknown members are ignored. Throws SettingsError naming

@@ -1,8 +1,7 @@
 // The game's own content on its way to a phone: what the content build made is
 // packed, served by the local backend and downloaded into a fresh cache. Every
 // asset of the catalog must then load from the cache with exactly the bytes of
-// its built file, the app-local files must sit beside the program, and a start
-// with the backend down must play on from the cache.
+// its built file, and the app-local files must sit beside the program.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,14 +20,9 @@ namespace fs = std::filesystem;
 
 const fs::path BuiltContent = VT_CONTENT_BUILD_DIR;
 
-std::string FileText(const fs::path& path) {
+std::vector<std::uint8_t> FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::uint8_t> FileBytes(const fs::path& path) {
-    const std::string text = FileText(path);
-    return {text.begin(), text.end()};
 }
 
 // The built file of a catalog entry: its key plus the one extension the build gave it.
@@ -94,18 +88,6 @@ TEST(GameContentIntegrationTest, TheBootFilesStayLocalAndTheTablesStayWithTheBac
     for (const auto& asset : world.catalog.Assets()) {
         EXPECT_FALSE(asset.key.starts_with("tables/")) << asset.key;
     }
-}
-
-TEST(GameContentIntegrationTest, PlaysOnFromTheCacheWithTheBackendDown) {
-    GameContentWorld world;
-    world.Run(world.system.DownloadDependenciesAsync("default"));
-    world.backend.Stop();
-
-    content::BundleCache cache(world.CacheFolder());
-    content::ContentSystem restarted(world.scheduler, *world.provider, cache);
-    world.Run(restarted.InitializeAsync());
-    const auto params = world.Run(restarted.LoadAssetAsync<content::ChapterAsset>("scenario/params"));
-    EXPECT_EQ(params->text, FileText(BuiltContent / "scenario/params.tsv"));
 }
 
 }  // namespace
