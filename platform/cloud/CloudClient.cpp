@@ -37,6 +37,17 @@ std::string TextOf(const Json& value) {
     return value.is_null() ? std::string() : value.dump();
 }
 
+// The envelope's "code"; an answer whose code is no whole number in range (a
+// text, a fraction) keeps the HTTP status instead of failing the call.
+int CodeOf(const Json& root, int fallback) {
+    const auto code = root.find("code");
+    if (code == root.end() || !code->is_number_integer()) {
+        return fallback;
+    }
+    const auto value = code->get<std::int64_t>();
+    return value >= 100 && value <= 999 ? static_cast<int>(value) : fallback;
+}
+
 CloudError InvalidResponse(int httpCode, std::string message) {
     CloudError error;
     error.httpCode = httpCode;
@@ -119,13 +130,13 @@ tasks::Task<CloudClient::Answer> CloudClient::SendOnceAsync(const std::string& c
     if (!root.is_discarded() && root.is_object()) {
         const auto data = root.find("data");
         if (response.status == 200 && data != root.end() && data->is_object() &&
-            root.value("code", 200) == 200) {
+            CodeOf(root, 200) == 200) {
             answer.data = *data;
             co_return answer;
         }
         if (root.contains("error") || root.contains("errorCode")) {
             CloudError error;
-            error.httpCode = root.value("code", response.status);
+            error.httpCode = CodeOf(root, response.status);
             if (root.contains("status") && root["status"].is_string()) {
                 error.status = root["status"].get<std::string>();
             }
@@ -221,7 +232,8 @@ tasks::Task<CloudResult<LoginResult>> CloudClient::LoginWithAndroidDeviceIdAsync
     LoginResult result;
     result.sessionTicket = settings::Secret(ticket.get<std::string>());
     result.playFabId = TextOf(answer.data.value("PlayFabId", Json()));
-    result.newlyCreated = answer.data.value("NewlyCreated", false);
+    const auto created = answer.data.find("NewlyCreated");
+    result.newlyCreated = created != answer.data.end() && created->is_boolean() && created->get<bool>();
     _ticket = result.sessionTicket;
     _device = std::move(login);
     co_return result;

@@ -53,6 +53,13 @@ struct ContentSettings {
     std::uint64_t cacheMaxBytes = 1ull << 30;
 };
 
+// How the device reaches the network on the desktop: "auto" (a local network
+// when the cloud host is loopback or a network interface is up, else none),
+// "offline", "carrier" or "lan". VT_NETWORK overrides it.
+struct NetworkSettings {
+    std::string reachability = "auto";
+};
+
 // The advert units of the build: two interstitial adverts (after sleeping,
 // before an event replay) and three rewarded ones. The defaults are the local
 // stand-in SDK's test units.
@@ -62,6 +69,14 @@ struct AdsSettings {
     std::string autoSaveRewardUnitId = "local-rewarded-auto-save";
     std::string eventConditionRewardUnitId = "local-rewarded-event-condition";
     std::string weatherChangeRewardUnitId = "local-rewarded-weather-change";
+};
+
+// The in-game debug console: always there in debug builds; in a release build
+// only when `enabled` (a tester's build). With `unloadOnClose` closing the
+// console frees its panel instead of hiding it.
+struct DebugConsoleSettings {
+    bool enabled = false;
+    bool unloadOnClose = false;
 };
 
 // A settings text that cannot be used; the message names where, never what.
@@ -80,6 +95,8 @@ struct ServiceSettings {
     TablesSettings tables;
     ContentSettings content;
     AdsSettings ads;
+    DebugConsoleSettings debugConsole;
+    NetworkSettings network;
 
     // The file's values over the defaults. Members the file lacks keep their
     // defaults; unknown members are ignored. Throws SettingsError naming

@@ -140,6 +140,23 @@ void CheckTables(const ContentSet& set, Faults& faults) {
                 faults.Add("tables/CharacterViewData.json", line,
                            fmt::format("{}: {} is listed but has no live condition", EnumName(who), event.EventKey()));
             }
+            if (EventKeyExtend::IsPartEvent(*key) || EventKeyExtend::IsSectionEvent(*key)) {
+                faults.Add("tables/CharacterViewData.json", line,
+                           fmt::format("{}: {} is a part or section; the list names main events", EnumName(who),
+                                       event.EventKey()));
+            }
+            // The list shows how many sections an event plays in, so the number
+            // must be that of its live sections.
+            int sections = 0;
+            for (const auto& member : EnumMembers<EventKey>()) {
+                sections += EventKeyExtend::IsSectionEvent(member.value) &&
+                            EventKeyExtend::GetOriginalFromSection(member.value) == *key && set.Live(member.value);
+            }
+            if (event.Section() != sections) {
+                faults.Add("tables/CharacterViewData.json", line,
+                           fmt::format("{}: {} has Section {}, but {} live sections", EnumName(who), event.EventKey(),
+                                       event.Section(), sections));
+            }
             if (event.Condition().empty() || event.ConditionEnglish().empty()) {
                 faults.Add("tables/CharacterViewData.json", line,
                            fmt::format("{}: {} needs a hint in both languages", EnumName(who), event.EventKey()));
@@ -191,6 +208,14 @@ void CheckConditions(const ContentSet& set, Faults& faults) {
                     fault(fmt::format("prop {} is not placed in {}", row.target, EnumName(row.fieldName)));
                 }
             }
+        }
+        // A part or a section is recorded under its main event, which must
+        // therefore be live too.
+        const EventKey main = EventKeyExtend::IsPartEvent(key)      ? EventKeyExtend::GetOriginalFromPart(key)
+                              : EventKeyExtend::IsSectionEvent(key) ? EventKeyExtend::GetOriginalFromSection(key)
+                                                                    : key;
+        if (main != key && !set.Live(main)) {
+            fault(fmt::format("is a part or section of {}, which is not live", EnumName(main)));
         }
         for (const auto& flag : row.eventFlag) {
             CheckFlag(set, name, flag, faults);

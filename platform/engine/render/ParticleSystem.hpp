@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -40,6 +41,8 @@ public:
     void SetRate(float perSecond) { _rate = perSecond < 0 ? 0 : perSecond; }
     void SetLifetime(float seconds) { _lifetime = seconds; }
     void SetSeed(int seed);
+    const Gradient& ColorOverLifetime() const { return _colorOverLifetime; }
+    void SetColorOverLifetime(Gradient gradient) { _colorOverLifetime = std::move(gradient); }
     void Clear() { _particles.clear(); }
 
 protected:

@@ -130,6 +130,7 @@ void EventSystem::PointerDown(int pointerId, engine::Vector2 position) {
     if (!_multiTouch && !_pointers.empty()) {
         return;  // only the first finger counts
     }
+    _pressed.OnNext(PointerPress{pointerId, position, _pointers.empty()});
     engine::GameObject* hit = FrontHit(position);
     PointerState& state = _pointers[pointerId];
     state.data.pointerId = pointerId;

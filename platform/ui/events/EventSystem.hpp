@@ -13,6 +13,10 @@
 // pointer event that a handler took is published afterwards on
 // DispatchObservable, naming the object whose handler took it (the tap
 // tester's log of what its fingers hit).
+//
+// Every press the system takes is also told on PressObservable, before it is
+// dispatched, so the room's touch device sees what lay under the finger when it
+// went down, whatever the press handler then changes.
 
 #include <cstdint>
 #include <deque>
@@ -46,6 +50,14 @@ struct RaycastHit {
 
 enum class PointerPhase { Down, Move, Up };
 
+// A press the event system takes (screen pixels, origin lower left).
+struct PointerPress {
+    int pointerId = 0;
+    engine::Vector2 position;
+    // No other pointer was held: the first finger down, or the mouse.
+    bool primary = false;
+};
+
 // A pointer event that reached a handler: which one, for which pointer, where,
 // and the object whose component took it.
 struct PointerDispatched {
@@ -75,6 +87,9 @@ public:
     void PointerUp(int pointerId, engine::Vector2 position);
     // Whether the pointer is pressed now.
     bool IsPressed(int pointerId) const { return _pointers.contains(pointerId); }
+    // Each press taken, before it is dispatched (a second finger ignored with
+    // multi-touch off is not told).
+    rx::Observable<PointerPress> PressObservable() const { return _pressed.AsObservable(); }
     // Each pointer event a handler took, after the handler ran.
     rx::Observable<PointerDispatched> DispatchObservable() const { return _dispatched.AsObservable(); }
 
@@ -119,6 +134,7 @@ private:
     std::map<int, PointerState> _pointers;
     engine::ObjectHandle _selected;
     std::deque<Posted> _posted;
+    rx::Subject<PointerPress> _pressed;
     rx::Subject<PointerDispatched> _dispatched;
 };
 

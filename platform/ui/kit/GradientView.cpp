@@ -10,9 +10,10 @@ namespace vt::engine {
 template <>
 struct FieldCodec<ui::GradientView::Type> {
     static void Read(const nlohmann::json& value, ui::GradientView::Type& out, FieldReader& reader) {
-        static const std::array<std::pair<const char*, ui::GradientView::Type>, 2> names{{
+        static const std::array<std::pair<const char*, ui::GradientView::Type>, 3> names{{
             {"Horizontal", ui::GradientView::Type::Horizontal},
             {"Vertical", ui::GradientView::Type::Vertical},
+            {"Angle", ui::GradientView::Type::Angle},
         }};
         ReadEnumByName(value, out, reader, names);
     }
@@ -56,20 +57,31 @@ void GradientView::ModifyMesh(UiMesh& mesh) {
     if (!IsActiveAndEnabled() || mesh.vertices.empty()) {
         return;
     }
-    if (_gradientType != Type::Horizontal && _gradientType != Type::Vertical) {
-        return;
+    // The axis the gradient runs along: x, y, or the turned direction.
+    engine::Vector2 axis{1, 0};
+    switch (_gradientType) {
+        case Type::Horizontal: break;
+        case Type::Vertical: axis = {0, 1}; break;
+        case Type::Angle: {
+            const float radians = _rotation * 3.14159265358979F / 180.0F;
+            axis = {std::cos(radians), std::sin(radians)};
+            break;
+        }
+        default: return;
     }
-    const bool horizontal = _gradientType == Type::Horizontal;
+    const auto along = [axis](const engine::DrawVertex& vertex) {
+        return vertex.position.x * axis.x + vertex.position.y * axis.y;
+    };
     float low = std::numeric_limits<float>::max();
     float high = std::numeric_limits<float>::lowest();
     for (const auto& vertex : mesh.vertices) {
-        const float at = horizontal ? vertex.position.x : vertex.position.y;
+        const float at = along(vertex);
         low = std::min(low, at);
         high = std::max(high, at);
     }
     const float extent = high - low;
     for (auto& vertex : mesh.vertices) {
-        const float at = horizontal ? vertex.position.x : vertex.position.y;
+        const float at = along(vertex);
         // No extent along the axis: the colour at 0, rather than a division by zero.
         const float t = extent > 0 ? (at - low) / extent - _offset : 0.0F;
         const engine::Color g = _effectGradient.Evaluate(t);
@@ -82,6 +94,7 @@ void GradientView::Describe(engine::ComponentType<GradientView>& type) {
     type.Field("gradientType", &GradientView::_gradientType)
         .Field("blendMode", &GradientView::_blendMode)
         .Field("offset", &GradientView::_offset)
+        .Field("rotation", &GradientView::_rotation)
         .Field("effectGradient", &GradientView::_effectGradient);
 }
 
