@@ -36,6 +36,7 @@ void DebugConsole::MakePanel() {
     }
     _panelMade = true;
     _selected = 0;
+    ++_generation;
 }
 
 IConsoleTab* DebugConsole::Current() const {
@@ -46,6 +47,7 @@ void DebugConsole::Show() {
     if (!_settings.available || _visible) {
         return;
     }
+    _destroyPending = false;  // shown again in the same frame: the panel stays
     if (!_panelMade) {
         MakePanel();
     }
@@ -71,10 +73,21 @@ void DebugConsole::Hide() {
 
 void DebugConsole::Destroy() {
     Hide();
+    if (_drawing) {
+        _destroyPending = true;
+        return;
+    }
     _tabs.clear();
     _started.clear();
     _panelMade = false;
     _selected = 0;
+}
+
+void DebugConsole::EndDrawing() {
+    _drawing = false;
+    if (std::exchange(_destroyPending, false)) {
+        Destroy();
+    }
 }
 
 void DebugConsole::Close() {

@@ -70,6 +70,13 @@ public:
     // The tab of that title in the panel now, or null.
     IConsoleTab* FindTab(const std::string& title) const;
 
+    // Counts the panels made: a new one has a new number.
+    std::uint64_t PanelGeneration() const { return _generation; }
+    // While the panel is drawn, a destroy (an option closing the panel) waits
+    // for EndDrawing, so the tab being drawn is not freed under its own feet.
+    void BeginDrawing() { _drawing = true; }
+    void EndDrawing();
+
     // The opening gestures: the key toggles; three fingers down at once open.
     void KeyPressed(ConsoleKey key);
     void FingerDown(std::int64_t finger);
@@ -84,6 +91,9 @@ private:
     std::vector<std::unique_ptr<IConsoleTab>> _tabs;
     std::vector<bool> _started;
     bool _panelMade = false;
+    bool _drawing = false;
+    bool _destroyPending = false;
+    std::uint64_t _generation = 0;
     bool _visible = false;
     std::size_t _selected = 0;
     std::set<std::int64_t> _fingers;

@@ -20,6 +20,10 @@ public:
     virtual void Shown() {}
     virtual void Hidden() {}
     virtual void Draw() {}
+    // Whether the tab has options pinned to the screen, and draws them while
+    // the panel is hidden.
+    virtual bool HasPinned() const { return false; }
+    virtual void DrawPinned() {}
 };
 
 }  // namespace vt::console

@@ -60,6 +60,12 @@ void OptionsTab::Draw() {
     }
 }
 
+void OptionsTab::DrawPinned() {
+    for (const OptionDefinition* option : _pinned) {
+        DrawOption(*option);
+    }
+}
+
 void OptionsTab::DrawOption(const OptionDefinition& option) {
     ImGui::PushID(option.name.c_str());
     const char* label = option.displayName.c_str();

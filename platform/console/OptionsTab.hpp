@@ -2,9 +2,9 @@
 // The debug console's options page: category groups of options, each drawn
 // with its options in sort order (buttons, number sliders within their range,
 // check boxes, choice boxes), a pin toggle that switches the page into its
-// selection mode (tapping an option then pins it to the game screen's corner
-// instead of using it), a prompt shown in that mode, and a notice shown while
-// the page lists nothing.
+// selection mode (tapping an option then pins it, or unpins it, instead of
+// using it; pinned options stay on the screen while the panel is hidden), a
+// prompt shown in that mode, and a notice shown while the page lists nothing.
 //
 // A game's own page derives from it, builds its groups in Start and reacts to
 // being shown and hidden; the drawing reads every value afresh each frame.
@@ -31,6 +31,8 @@ public:
 
     std::string Title() const override { return DefaultTitle; }
     void Draw() override;
+    bool HasPinned() const override { return !_pinned.empty(); }
+    void DrawPinned() override;
 
     const std::vector<CategoryGroup>& Groups() const { return _groups; }
     // The option of that display name on the page, or null.

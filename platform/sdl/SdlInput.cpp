@@ -87,6 +87,9 @@ bool SdlInput::Pump(SDL_Window* window) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (_filter && _filter(event) && event.type != SDL_QUIT) {
+            continue;
+        }
         Handle(event, width, height);
     }
     return !_quit;

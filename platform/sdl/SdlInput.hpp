@@ -7,6 +7,7 @@
 // (touch and mouse events never double each other).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -38,6 +39,9 @@ public:
 
     // Reads every waiting event; false once the window was asked to close.
     bool Pump(SDL_Window* window);
+    // Sees every event first (the debug console); an event it answers true for
+    // is not the game's. A request to close always reaches the game.
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { _filter = std::move(filter); }
     // Turns one event into the game's; for Pump and tests.
     void Handle(const SDL_Event& event, int windowWidth, int windowHeight);
 
@@ -62,6 +66,7 @@ private:
     std::vector<TextEvent> _texts;
     std::map<std::int64_t, int> _fingers;
     int _nextFinger = 1;
+    std::function<bool(const SDL_Event&)> _filter;
 };
 
 }  // namespace vt::sdl

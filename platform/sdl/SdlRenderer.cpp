@@ -112,6 +112,9 @@ void SdlRenderer::Present() {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     SDL_RenderCopy(_renderer, _target.get(), nullptr, nullptr);
+    if (_overlay) {
+        _overlay();
+    }
     SDL_RenderPresent(_renderer);
 }
 

@@ -10,6 +10,7 @@
 // - OpenSoftware: the software raster, SDL's software renderer on a surface of
 //   its own, with no display at all: golden images and benchmarks draw there.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,9 @@ public:
     engine::Image RenderToImage(const engine::DrawList& list, int width, int height, engine::Color clear) override;
     // Shows the frame drawn last (a window; the raster has nothing to show).
     void Present();
+    // Drawn over the game's picture on the window, just before it is shown
+    // (the debug console), in window pixels; never part of a capture.
+    void SetOverlay(std::function<void()> overlay) { _overlay = std::move(overlay); }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -67,6 +71,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     TexturePtr _target;
     std::unique_ptr<SdlPainter> _painter;
+    std::function<void()> _overlay;
     int _width;
     int _height;
 };

@@ -16,19 +16,25 @@ using Json = nlohmann::json;
 
 constexpr std::string_view TitleIdMarker = "{TitleId}";
 
-// Reads one member of `section` into `target` when it is present. Type faults
-// name the key path, never the value.
-void ReadText(const Json& root, std::string_view section, std::string_view key,
-              std::string& target, std::string_view origin) {
+// The member `section.key`, or null when either is missing or the value is
+// null. Type faults name the key path, never the value.
+const Json* FindValue(const Json& root, std::string_view section, std::string_view key, std::string_view origin) {
     const auto s = root.find(section);
     if (s == root.end()) {
-        return;
+        return nullptr;
     }
     if (!s->is_object()) {
         throw SettingsError(fmt::format("{}: \"{}\" is not an object", origin, section));
     }
     const auto v = s->find(key);
-    if (v == s->end() || v->is_null()) {
+    return v == s->end() || v->is_null() ? nullptr : &*v;
+}
+
+// Reads one member of `section` into `target` when it is present.
+void ReadText(const Json& root, std::string_view section, std::string_view key,
+              std::string& target, std::string_view origin) {
+    const Json* v = FindValue(root, section, key, origin);
+    if (v == nullptr) {
         return;
     }
     if (!v->is_string()) {
@@ -42,6 +48,32 @@ void ReadSecret(const Json& root, std::string_view section, std::string_view key
     std::string value = target.Reveal();
     ReadText(root, section, key, value, origin);
     target = Secret(std::move(value));
+}
+
+void ReadFlag(const Json& root, std::string_view section, std::string_view key, bool& target,
+              std::string_view origin) {
+    const Json* v = FindValue(root, section, key, origin);
+    if (v == nullptr) {
+        return;
+    }
+    if (!v->is_boolean()) {
+        throw SettingsError(fmt::format("{}: \"{}.{}\" is not true or false", origin, section, key));
+    }
+    target = v->get<bool>();
+}
+
+// "1", "true" or "yes" turn a flag on, "0", "false" or "no" off; anything else
+// leaves it as it was.
+void OverrideFlag(const Environment& environment, std::string_view name, bool& target) {
+    if (std::optional<std::string> value = environment(name)) {
+        if (*value == "1" || *value == "true" || *value == "yes") {
+            target = true;
+        } else if (*value == "0" || *value == "false" || *value == "no") {
+            target = false;
+        } else {
+            log::Warning("{} is neither on nor off; the setting stays as it was", name);
+        }
+    }
 }
 
 void OverrideText(const Environment& environment, std::string_view name, std::string& target) {
@@ -96,6 +128,8 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, std::string_view o
              origin);
     ReadText(root, "ads", "weatherChangeRewardUnitId", settings.ads.weatherChangeRewardUnitId,
              origin);
+    ReadFlag(root, "debugConsole", "enabled", settings.debugConsole.enabled, origin);
+    ReadFlag(root, "debugConsole", "unloadOnClose", settings.debugConsole.unloadOnClose, origin);
     ReadText(root, "network", "reachability", settings.network.reachability, origin);
     if (const auto content = root.find("content"); content != root.end() && content->is_object()) {
         if (const auto size = content->find("cacheMaxBytes"); size != content->end()) {
@@ -128,6 +162,8 @@ ServiceSettings ServiceSettings::WithOverrides(ServiceSettings base,
                  base.ads.eventConditionRewardUnitId);
     OverrideText(environment, "VT_ADS_WEATHER_CHANGE_REWARD_UNIT_ID",
                  base.ads.weatherChangeRewardUnitId);
+    OverrideFlag(environment, "VT_DEBUG_CONSOLE_ENABLED", base.debugConsole.enabled);
+    OverrideFlag(environment, "VT_DEBUG_CONSOLE_UNLOAD_ON_CLOSE", base.debugConsole.unloadOnClose);
     OverrideText(environment, "VT_NETWORK", base.network.reachability);
     return base;
 }

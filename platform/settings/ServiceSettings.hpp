@@ -71,6 +71,14 @@ struct AdsSettings {
     std::string weatherChangeRewardUnitId = "local-rewarded-weather-change";
 };
 
+// The in-game debug console: always there in debug builds; in a release build
+// only when `enabled` (a tester's build). With `unloadOnClose` closing the
+// console frees its panel instead of hiding it.
+struct DebugConsoleSettings {
+    bool enabled = false;
+    bool unloadOnClose = false;
+};
+
 // A settings text that cannot be used; the message names where, never what.
 class SettingsError : public std::runtime_error {
 public:
@@ -87,6 +95,7 @@ struct ServiceSettings {
     TablesSettings tables;
     ContentSettings content;
     AdsSettings ads;
+    DebugConsoleSettings debugConsole;
     NetworkSettings network;
 
     // The file's values over the defaults. Members the file lacks keep their

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,12 +16,9 @@ TEST(DemoWindow, OpensUnderXvfbPlaysItsSoundAndItsScreenshotMatchesTheGolden) {
     const auto folder = std::filesystem::temp_directory_path() / ("vt-demo-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string shot = (folder / "demo.png").string();
-    const std::string command =
-        "xvfb-run -a -s '-screen 0 1334x750x24' env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
-        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" VT_LSAN_SUPPRESSIONS
-        " '" VT_DEMO_PROGRAM "' --frames 3 --screenshot '" + shot + "' 2>&1";
     int status = 0;
-    const std::string printed = vt::test::RunCommand(command, status);
+    const std::string printed = vt::test::RunInVirtualWindow(
+        "'" VT_DEMO_PROGRAM "' --frames 3 --screenshot '" + shot + "'", VT_LSAN_SUPPRESSIONS, status);
     EXPECT_EQ(status, 0) << printed;
     EXPECT_NE(printed.find("played audio/se/chime"), std::string::npos) << printed;
 

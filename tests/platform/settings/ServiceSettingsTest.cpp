@@ -145,6 +145,23 @@ TEST(ServiceSettings, AdvertUnitsComeFromTheFileAndTheEnvironment) {
                  SettingsError);
 }
 
+TEST(ServiceSettings, TheDebugConsoleIsOffUnlessTheFileOrTheEnvironmentTurnsItOn) {
+    const ServiceSettings defaults;
+    EXPECT_FALSE(defaults.debugConsole.enabled);
+    EXPECT_FALSE(defaults.debugConsole.unloadOnClose);
+    const ServiceSettings file =
+        ServiceSettings::Parse(R"({"debugConsole": {"enabled": true, "unloadOnClose": true}})", "test");
+    EXPECT_TRUE(file.debugConsole.enabled);
+    EXPECT_TRUE(file.debugConsole.unloadOnClose);
+    EXPECT_FALSE(ServiceSettings::WithOverrides(file, EnvironmentOf({{"VT_DEBUG_CONSOLE_ENABLED", "0"}}))
+                     .debugConsole.enabled);
+    EXPECT_TRUE(ServiceSettings::WithOverrides(defaults, EnvironmentOf({{"VT_DEBUG_CONSOLE_ENABLED", "true"}}))
+                    .debugConsole.enabled);
+    EXPECT_FALSE(ServiceSettings::WithOverrides(defaults, EnvironmentOf({{"VT_DEBUG_CONSOLE_ENABLED", "maybe"}}))
+                     .debugConsole.enabled);
+    EXPECT_THROW(ServiceSettings::Parse(R"({"debugConsole": {"enabled": "yes"}})", "test"), SettingsError);
+}
+
 TEST(ServiceSettings, FilePathFollowsVtSettings) {
     EXPECT_EQ(ServiceSettings::FilePath("/d/vantorel", EnvironmentOf({{"VT_SETTINGS", "/x/s.json"}})),
               "/x/s.json");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -15,12 +16,10 @@ TEST(EndingScreenWindow, OpensUnderXvfbAndItsScreenshotMatchesTheGolden) {
     const auto folder = std::filesystem::temp_directory_path() / ("vt-ending-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string shot = (folder / "ending.png").string();
-    const std::string command =
-        "xvfb-run -a -s '-screen 0 1334x750x24' env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
-        "SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" VT_LSAN_SUPPRESSIONS " '" VT_ENDING_SHOT_PROGRAM
-        "' --fixtures '" VT_VIEWS_TEST_DIR "/ending/fixtures' --screenshot '" + shot + "' 2>&1";
     int status = 0;
-    const std::string printed = vt::test::RunCommand(command, status);
+    const std::string printed = vt::test::RunInVirtualWindow(
+        "'" VT_ENDING_SHOT_PROGRAM "' --fixtures '" VT_VIEWS_TEST_DIR "/ending/fixtures' --screenshot '" + shot + "'",
+        VT_LSAN_SUPPRESSIONS, status);
     EXPECT_EQ(status, 0) << printed;
 
     vt::test::SdlWorld world;
