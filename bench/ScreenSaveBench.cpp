@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "RoomFrame.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/IRenderer.hpp"
@@ -30,29 +31,7 @@
 namespace {
 
 using namespace vt;
-
-engine::DrawList RoomFrame() {
-    engine::Image pictures[3] = {engine::Image(128, 128, 200, 120, 80), engine::Image(64, 128, 90, 160, 220),
-                                 engine::Image(256, 64, 240, 240, 200)};
-    for (auto& picture : pictures) {
-        for (int y = 0; y < picture.height; y += 3) {
-            picture.At(y % picture.width, y)[3] = 0;
-        }
-    }
-    const engine::SpriteRef sprites[3] = {engine::Sprite::FromImage("a", pictures[0]),
-                                          engine::Sprite::FromImage("b", pictures[1]),
-                                          engine::Sprite::FromImage("c", pictures[2])};
-    engine::DrawList list;
-    for (int i = 0; i < 300; ++i) {
-        engine::DrawCommand command;
-        command.kind = engine::DrawKind::Sprite;
-        command.sprite = sprites[i % 3];
-        command.screenRect = {static_cast<float>((i * 37) % 1234), static_cast<float>((i * 53) % 650), 100, 100};
-        command.color = {1, 1, 1, 1};
-        list.Add(std::move(command));
-    }
-    return list;
-}
+using bench::RoomFrame;
 
 // The software raster holding a room picture on its back buffer; the
 // engine's own frames (the save screen's few widgets) are not drawn over it.

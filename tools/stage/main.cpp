@@ -1,13 +1,15 @@
 // vt-stage: the scenario stage in a real window, for its golden image.
 //
-//   vt-stage --content DIR [--screenshot out.png] [--frames N] [--software]
+//   vt-stage --content DIR [--screenshot out.png] [--frames N | --play] [--software]
 //
 // Loads the stage of the game's own Scenario scene file (DIR/scenes/
 // Scenario.scene.json: the message window, name plate, choices, back log and
 // cover, as the game lays them out), boots the scenario engine on a short
 // fixture chapter and plays it to its first page: a Japanese line with its
 // speaker over an evening picture. Runs N frames (default 8) and captures the last one into a PNG.
-// Prints "page <speaker> <text>" once the page is up. Exit code 0 on success.
+// Prints "page <speaker> <text>" once the page is up. With --play it runs
+// until the window is closed and the scene can be clicked through (pages,
+// the choice). Exit code 0 on success.
 //
 // Only the stage's objects are kept from the file, with a small installer of
 // its own in place of the Scenario scene's (which needs the whole game's
@@ -53,6 +55,7 @@
 #include "tasks/FrameScheduler.hpp"
 #include "ui/UiComponents.hpp"
 #include "ui/UiSystem.hpp"
+#include "ui/events/EventSystem.hpp"
 #include "views/scenario/ScenarioStageView.hpp"
 #include "views/shell/ViewComponents.hpp"
 
@@ -65,7 +68,14 @@ constexpr const char* Chapter =
     "Command\tArg1\tName\tEnglishName\tText\tEnglish\n"
     "*Stage\n"
     "Bg\tsprites/stage/evening\t0\n"
-    "\t\t恵比寿\tEbisu\tおはよう、{player_name}。今日もいい風が吹いているね。\tGood morning, {player_name}.\n";
+    "\t\t恵比寿\tEbisu\tおはよう、{player_name}。今日もいい風が吹いているね。\tGood morning, {player_name}.\n"
+    "\t\t大黒\tDaikoku\t釣りにでも行くか。\tShall we go fishing?\n"
+    "Choice\tYes\t\t\t行く\tLet us go\n"
+    "Choice\tNo\t\t\tやめておく\tNot today\n"
+    "*Yes\n"
+    "\t\t大黒\tDaikoku\tよし、竿を持ってこよう。\tRight, I will fetch the rods.\n"
+    "*No\n"
+    "\t\t大黒\tDaikoku\tそうか、また今度な。\tAnother day, then.\n";
 
 // An evening sky over the sea, drawn here: the stage's background picture.
 engine::Image EveningPicture() {
@@ -147,7 +157,8 @@ std::string StageOnly(const std::string& sceneFile) {
     return scene.dump();
 }
 
-int Run(const std::filesystem::path& contentDir, const std::string& screenshot, int frames, bool software) {
+int Run(const std::filesystem::path& contentDir, const std::string& screenshot, int frames, bool software,
+        bool play) {
     sdl::SdlLibrary library(software ? 0 : sdl::SdlLibrary::Video);
     if (!library.IsReady()) {
         std::fprintf(stderr, "vt-stage: SDL could not start: %s\n", library.Error().c_str());
@@ -215,9 +226,18 @@ int Run(const std::filesystem::path& contentDir, const std::string& screenshot, 
     scenario->PlayFromLabel("Stage");
 
     tasks::Task<engine::Image> capture;
-    for (int frame = 0; frame < frames; ++frame) {
-        if (!software && !input.Pump(renderer->Window())) {
-            break;
+    for (int frame = 0; play || frame < frames; ++frame) {
+        if (!software) {
+            if (!input.Pump(renderer->Window())) {
+                break;
+            }
+            for (const sdl::PointerEvent& pointer : input.TakePointers()) {
+                switch (pointer.phase) {
+                    case sdl::PointerEvent::Phase::Down: ui.Events().PointerDown(pointer.pointerId, pointer.screen); break;
+                    case sdl::PointerEvent::Phase::Move: ui.Events().PointerMove(pointer.pointerId, pointer.screen); break;
+                    case sdl::PointerEvent::Phase::Up: ui.Events().PointerUp(pointer.pointerId, pointer.screen); break;
+                }
+            }
         }
         if (frame == frames - 1) {
             capture = engine.Capture().CaptureScreenAsync();
@@ -252,6 +272,7 @@ int main(int argc, char** argv) {
     std::filesystem::path content;
     int frames = 8;
     bool software = false;
+    bool play = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--screenshot" && i + 1 < argc) {
@@ -262,8 +283,10 @@ int main(int argc, char** argv) {
             frames = std::max(2, std::atoi(argv[++i]));
         } else if (arg == "--software") {
             software = true;
+        } else if (arg == "--play") {
+            play = true;
         } else {
-            std::fprintf(stderr, "usage: vt-stage --content DIR [--screenshot out.png] [--frames N] [--software]\n");
+            std::fprintf(stderr, "usage: vt-stage --content DIR [--screenshot out.png] [--frames N | --play] [--software]\n");
             return 2;
         }
     }
@@ -271,5 +294,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vt-stage: --content DIR is needed\n");
         return 2;
     }
-    return Run(content, screenshot, frames, software);
+    return Run(content, screenshot, frames, software, play && !software);
 }

@@ -11,6 +11,7 @@
 #include "adapters/devices/CaptureScreenDevice.hpp"
 #include "adapters/devices/LoadConfirmDialogDevice.hpp"
 #include "adapters/devices/LoadSlotDevice.hpp"
+#include "adapters/devices/LoginOnceDevice.hpp"
 #include "adapters/devices/SaveConfirmDialogDevice.hpp"
 #include "adapters/devices/SlotDevice.hpp"
 #include "adapters/devices/StartButton.hpp"
@@ -27,6 +28,7 @@ void RegisterAdapterComponents(engine::ComponentRegistry& registry) {
     registry.Register<CaptureScreenDevice>("CaptureScreenDevice");
     registry.Register<AudioConfig>("AudioConfig");
     registry.Register<StartButton>("StartButton");
+    registry.Register<LoginOnceDevice>("LoginOnceDevice");
     registry.Register<TimeSkipButtonController>("TimeSkipButtonController");
     registry.Register<EventSaveButtonController>("EventSaveButtonController");
     registry.Register<EventLoadButtonController>("EventLoadButtonController");

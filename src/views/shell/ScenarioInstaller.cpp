@@ -35,7 +35,6 @@
 #include "adapters/presenters/scenario/ScenarioEffectPresenter.hpp"
 #include "adapters/presenters/scenario/ScenarioTitlePresenter.hpp"
 #include "ads/IAdsSdk.hpp"
-#include "usecases/ports/system/ILoadedScenes.hpp"
 #include "data/repositories/ScenarioParamRepository.hpp"
 #include "di/Context.hpp"
 #include "di/SignalBus.hpp"
@@ -110,6 +109,7 @@
 #include "usecases/ports/repositories/ILoadRepository.hpp"
 #include "usecases/ports/repositories/ISaveRepository.hpp"
 #include "usecases/ports/repositories/IUserDataRepository.hpp"
+#include "usecases/ports/system/ILoadedScenes.hpp"
 #include "usecases/ports/system/ILocalClock.hpp"
 #include "usecases/save/AutoSaveUseCase.hpp"
 #include "usecases/save/SaveLoadUseCase.hpp"
@@ -260,8 +260,11 @@ void ScenarioInstaller::InstallBindings(di::Context& context) {
         return std::make_shared<AudioPresenter>(c.Resolve<IAudioSliderView>(), c.Resolve<IBgmPlayer>(),
                                                 c.Resolve<ISePlayer>());
     });
-    context.BindFactory<IChatPresenter>([&scheduler](di::Context& c) {
+    context.BindFactory<ChatPresenter, IChatPresenter>([&scheduler](di::Context& c) {
         return std::make_shared<ChatPresenter>(*c.Resolve<scenario::ScenarioEngine>(), scheduler);
+    });
+    context.BindFactory<di::IInitializable, di::IDisposable>([](di::Context& c) {
+        return std::make_shared<DisposeWithContext<ChatPresenter>>(c.Resolve<ChatPresenter>());
     });
     context.BindFactory<IEndingSelectPresenter>([](di::Context& c) {
         return std::make_shared<EndingSelectPresenter>(c.ResolveAll<IEndingSelectCharacterView>());

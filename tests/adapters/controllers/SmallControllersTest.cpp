@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,10 +9,12 @@
 
 #include "adapters/controllers/AudioController.hpp"
 #include "adapters/controllers/IAudioDevice.hpp"
+#include "adapters/controllers/ILoginOnceDevice.hpp"
 #include "adapters/controllers/IStartButton.hpp"
 #include "adapters/controllers/RoomLockController.hpp"
 #include "adapters/controllers/TitleButtonsController.hpp"
 #include "adapters/devices/AdapterComponents.hpp"
+#include "adapters/devices/LoginOnceDevice.hpp"
 #include "adapters/devices/RoomLockDevice.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -19,6 +22,7 @@
 #include "support/engine/EngineHarness.hpp"
 #include "support/scenario/ScenarioHarness.hpp"
 #include "ui/widgets/Button.hpp"
+#include "ui/widgets/InputField.hpp"
 #include "ui/widgets/Slider.hpp"
 #include "usecases/ports/controllers/IDownloadCheckController.hpp"
 #include "usecases/ports/controllers/IEventLoadButtonController.hpp"
@@ -75,6 +79,14 @@ std::string ControlsScene() {
   {"id": "se", "parent": "canvas", "name": "Se", "layer": "UI",
    "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [20, 400], "sizeDelta": [400, 40]},
    "components": [{"type": "Image"}, {"type": "Slider", "fields": {"value": 0.25}}]},
+  {"id": "name", "parent": "canvas", "name": "Name", "layer": "UI",
+   "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [500, 300], "sizeDelta": [300, 40]},
+   "components": [{"type": "Image"}, {"type": "InputField"}]},
+  {"id": "password", "parent": "canvas", "name": "Password", "layer": "UI",
+   "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [500, 400], "sizeDelta": [300, 40]},
+   "components": [{"type": "Image"}, {"type": "InputField"}]},
+  {"id": "account", "name": "Account", "components": [
+     {"type": "LoginOnceDevice", "bind": ["ILoginOnceDevice"], "fields": {"userNameField": "#name/InputField", "passwordField": "#password/InputField"}}]},
   {"id": "sound", "name": "Sound", "components": [
      {"type": "AudioConfig", "bind": ["IAudioDevice"], "fields": {"bgmSlider": "#bgm/Slider", "seSlider": "#se/Slider"}}]})";
     return R"({"scene": "Controls", "objects": [)" + objects + "]}";
@@ -221,6 +233,40 @@ TEST(AudioSliders, MovesAreHeardAtOnceAndTheCloseDecidesBoth) {
     controller.Dispose();
     bgm.SetValue(0.2F);
     EXPECT_EQ(music.size(), 3U);
+}
+
+TEST(AccountHandOver, TheFormIsCompleteWithANameOfThreeAndAPasswordOfEight) {
+    ControlsWorld world;
+    auto device = world.Get<ILoginOnceDevice>();
+    std::vector<bool> complete;
+    std::vector<AccountHandOver> handed;
+    auto statusWatch = device->UpdateButtonStatusObservable().Subscribe(
+        [&](bool status) { complete.push_back(status); });
+    auto handWatch = device->InheritObservable().Subscribe(
+        [&](const AccountHandOver& form) { handed.push_back(form); });
+    world.harness.Step();
+    const struct {
+        const char* name;
+        const char* password;
+        bool complete;
+    } table[] = {
+        {"ab", "12345678", false},
+        {"abc", "12345678", true},
+        {"たろう", "12345678", true},  // three letters, nine bytes
+        {"abc", "1234567", false},
+        {"abc", "123456789", false},
+    };
+    for (const auto& row : table) {
+        world.Widget<ui::InputField>("Name").SetText(row.name);
+        world.Widget<ui::InputField>("Password").SetText(row.password);
+        ASSERT_FALSE(complete.empty());
+        EXPECT_EQ(complete.back(), row.complete) << row.name << " / " << row.password;
+    }
+    static_cast<LoginOnceDevice&>(*device).OnClickInherit();
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_EQ(handed[0].userName, "abc");
+    EXPECT_EQ(handed[0].email, "");
+    EXPECT_EQ(handed[0].password, "123456789");
 }
 
 TEST(RoomLocks, FlagsAndNumbersComeFromTheScenarioParameters) {

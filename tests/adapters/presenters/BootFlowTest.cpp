@@ -236,6 +236,22 @@ TEST(BootFlow, AFailedDownloadOffersARetryAndNeverReachesTheTitleBeforeItSucceed
     EXPECT_TRUE(world.screen->titleShown);
 }
 
+TEST(BootFlow, ASizeThatCannotBeMeasuredIsAFailedDownloadToo) {
+    BootWorld world(true);
+    world.provider.Offline = true;
+    world.Boot();
+    ASSERT_EQ(world.screen->DownloadRetryCalls.WaitingCount(), 1U);
+    EXPECT_TRUE(world.screen->DownloadPromptCalls.Empty()) << "no prompt with a size of nothing";
+
+    world.provider.Offline = false;
+    world.screen->DownloadRetryCalls.Complete();
+    world.Frames(5);
+    ASSERT_EQ(world.screen->DownloadPromptCalls.WaitingCount(), 1U);
+    world.screen->DownloadPromptCalls.Complete();
+    world.Frames(20);
+    EXPECT_TRUE(world.screen->titleShown);
+}
+
 TEST(BootFlow, ARetryAfterTheSceneLoadedGoesOnFromTheStepThatFailed) {
     BootWorld world(false);
     world.stage->fontFailures = 1;

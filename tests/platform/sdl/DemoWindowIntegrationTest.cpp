@@ -7,26 +7,6 @@
 
 #include "SdlFixtures.hpp"
 
-namespace {
-
-// Runs a command and gives back what it printed.
-std::string Output(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return out;
-    }
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    status = pclose(pipe);
-    return out;
-}
-
-}  // namespace
-
 // The real window under a virtual display: SDL's software renderer inside Xvfb
 // (with an unaccelerated window surface, so no GL driver loads) gives the same
 // pixels on every machine, and the dummy audio driver plays the chime without a
@@ -36,12 +16,9 @@ TEST(DemoWindow, OpensUnderXvfbPlaysItsSoundAndItsScreenshotMatchesTheGolden) {
     const auto folder = std::filesystem::temp_directory_path() / ("vt-demo-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string shot = (folder / "demo.png").string();
-    const std::string command =
-        "xvfb-run -a -s '-screen 0 1334x750x24' env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
-        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" VT_LSAN_SUPPRESSIONS
-        " '" VT_DEMO_PROGRAM "' --frames 3 --screenshot '" + shot + "' 2>&1";
     int status = 0;
-    const std::string printed = Output(command, status);
+    const std::string printed = vt::test::RunInVirtualWindow(
+        "'" VT_DEMO_PROGRAM "' --frames 3 --screenshot '" + shot + "'", VT_LSAN_SUPPRESSIONS, status);
     EXPECT_EQ(status, 0) << printed;
     EXPECT_NE(printed.find("played audio/se/chime"), std::string::npos) << printed;
 

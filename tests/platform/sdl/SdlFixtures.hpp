@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -46,6 +47,32 @@ public:
     sdl::ImageCodec codec;
     sdl::SdlFontCache fonts{&files};
 };
+
+// Runs a program in a real window under a virtual display and gives back what
+// it printed (standard output and error). SDL's software renderer inside Xvfb,
+// with an unaccelerated window surface so no GL driver loads, gives the same
+// pixels on every machine; the dummy audio driver plays without a sound card.
+// In the sanitizer build the child's leak report skips what the system
+// libraries in `lsanSuppressions` keep for the whole process.
+inline std::string RunInVirtualWindow(const std::string& programAndArguments, const std::string& lsanSuppressions,
+                                      int& status) {
+    const std::string command =
+        "xvfb-run -a -s '-screen 0 1334x750x24' env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" + lsanSuppressions + " " +
+        programAndArguments + " 2>&1";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        status = -1;
+        return out;
+    }
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        out += buffer;
+    }
+    status = pclose(pipe);
+    return out;
+}
 
 struct ImageDifference {
     int differing = 0;  // pixels with a channel off by more than the tolerance

@@ -8,25 +8,6 @@
 
 #include "platform/sdl/SdlFixtures.hpp"
 
-namespace {
-
-std::string Output(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return out;
-    }
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    status = pclose(pipe);
-    return out;
-}
-
-}  // namespace
-
 // The ending screen in the real window under a virtual display, drawn by SDL's
 // software renderer with an unaccelerated window surface, so every machine
 // gives the same pixels: the figure, the NEW mark, the Japanese texts through
@@ -35,12 +16,10 @@ TEST(EndingScreenWindow, OpensUnderXvfbAndItsScreenshotMatchesTheGolden) {
     const auto folder = std::filesystem::temp_directory_path() / ("vt-ending-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string shot = (folder / "ending.png").string();
-    const std::string command =
-        "xvfb-run -a -s '-screen 0 1334x750x24' env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
-        "SDL_VIDEODRIVER=x11 LSAN_OPTIONS=suppressions=" VT_LSAN_SUPPRESSIONS " '" VT_ENDING_SHOT_PROGRAM
-        "' --fixtures '" VT_VIEWS_TEST_DIR "/ending/fixtures' --screenshot '" + shot + "' 2>&1";
     int status = 0;
-    const std::string printed = Output(command, status);
+    const std::string printed = vt::test::RunInVirtualWindow(
+        "'" VT_ENDING_SHOT_PROGRAM "' --fixtures '" VT_VIEWS_TEST_DIR "/ending/fixtures' --screenshot '" + shot + "'",
+        VT_LSAN_SUPPRESSIONS, status);
     EXPECT_EQ(status, 0) << printed;
 
     vt::test::SdlWorld world;

@@ -108,6 +108,26 @@ TEST_F(ScenarioStageComposition, AnEventSavedOnTheStageResumesAtThePageItWasSave
     EXPECT_FALSE(waiting.IsFaulted());
 }
 
+TEST_F(ScenarioStageComposition, ASlotTenSecondsOrMoreFromTheEnginesRecordPlaysTheEventFromItsStart) {
+    tasks::Task<> play = world.Events().PlayAsync(EventKey::E_TSURUMONO);
+    Frames();
+    ASSERT_TRUE(TapWindow());
+    // Slot 5 is the engine's sixth record.
+    world.Events().Save(5);
+    EXPECT_TRUE(std::filesystem::exists(world.data.Path() / "ScenarioSave" / "Record6.dat"));
+    const LocalDateTime recordAt = world.localClock->Now();
+    world.Events().EndEvent();
+    Frames();
+
+    tasks::Task<> setUp = world.Events().SetUpForLoadAsync(5, EventKey::E_TSURUMONO, recordAt + std::chrono::seconds(10));
+    Frames(5);
+    ASSERT_TRUE(setUp.IsCompleted());
+    EXPECT_EQ(Name(), "恵比寿");
+    EXPECT_EQ(Message(), "おはよう、おふく。");
+    world.Events().EndEvent();
+    Frames();
+}
+
 TEST_F(ScenarioStageComposition, TheBacklogListsThePagesLeftWithTheirSpeakers) {
     tasks::Task<> play = world.Events().PlayAsync(EventKey::E_TSURUMONO);
     Frames();

@@ -23,6 +23,12 @@ namespace {
 constexpr std::int32_t BootSceneCount = 1;
 constexpr float BytesPerMegabyte = 1'000'000.0F;
 
+// The bytes still to download for the boot; both references outlive the task.
+tasks::Task<> MeasureAsync(content::ContentSystem& content, std::uint64_t& bytes) {
+    tasks::Task<std::uint64_t> size = content.GetDownloadSizeAsync(LoadingFlow::BootLabel);
+    bytes = co_await size;
+}
+
 }  // namespace
 
 LoadingFlow::LoadingFlow(std::shared_ptr<IBootScreenView> screen, std::shared_ptr<IBootStage> stage,
@@ -58,22 +64,10 @@ tasks::Task<> LoadingFlow::ShowPopupForAskingToDownloadAsync() {
 
 tasks::Task<> LoadingFlow::AskAsync(std::shared_ptr<LoadingFlow> self) {
     std::uint64_t bytes = 0;
-    for (bool measured = false; !measured;) {
-        std::exception_ptr failure;
-        try {
-            tasks::Task<std::uint64_t> size = self->_content.GetDownloadSizeAsync(BootLabel);
-            bytes = co_await size;
-            measured = true;
-        } catch (const tasks::OperationCanceledException&) {
-            throw;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            tasks::Task<> retry = self->ReportFailureAsync(failure);
-            co_await retry;
-        }
-    }
+    auto measure = [content = &self->_content, out = &bytes] { return MeasureAsync(*content, *out); };
+    tasks::Task<> measured = self->UntilDoneAsync(measure, false);
+    co_await measured;
+
     const float megabytes = static_cast<float>(bytes) / BytesPerMegabyte;
     const std::string message = self->_localize->GetText(
         LocalizeKey::AskToDownload, std::vector<std::string>{fmt::format("{:.2f}", megabytes)});
@@ -93,21 +87,31 @@ tasks::Task<> LoadingFlow::DownloadAsync(std::shared_ptr<LoadingFlow> self) {
     if (self->_finishedSteps < StepCount) {
         self->_screen->BeginLoading();
     }
+    auto nextStep = [raw = self.get()] { return raw->RunStepAsync(raw->_finishedSteps); };
     while (self->_finishedSteps < StepCount) {
+        tasks::Task<> step = self->UntilDoneAsync(nextStep, true);
+        co_await step;
+        ++self->_finishedSteps;
+    }
+}
+
+tasks::Task<> LoadingFlow::UntilDoneAsync(std::function<tasks::Task<>()> attempt,
+                                          bool showLoadingAgain) {
+    while (true) {
         std::exception_ptr failure;
         try {
-            tasks::Task<> step = self->RunStepAsync(self->_finishedSteps);
-            co_await step;
-            ++self->_finishedSteps;
+            tasks::Task<> run = attempt();
+            co_await run;
+            co_return;
         } catch (const tasks::OperationCanceledException&) {
             throw;
         } catch (...) {
             failure = std::current_exception();
         }
-        if (failure) {
-            tasks::Task<> retry = self->ReportFailureAsync(failure);
-            co_await retry;
-            self->_screen->BeginLoading();
+        tasks::Task<> retry = ReportFailureAsync(failure);
+        co_await retry;
+        if (showLoadingAgain) {
+            _screen->BeginLoading();
         }
     }
 }

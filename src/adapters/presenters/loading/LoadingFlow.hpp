@@ -22,6 +22,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +89,9 @@ private:
     static tasks::Task<> AskAsync(std::shared_ptr<LoadingFlow> self);
     static tasks::Task<> DownloadAsync(std::shared_ptr<LoadingFlow> self);
     tasks::Task<> RunStepAsync(std::size_t step);
+    // Runs `attempt` until it finishes; after each failure, the error popup
+    // and the player's retry (then the loading screen again, if asked).
+    tasks::Task<> UntilDoneAsync(std::function<tasks::Task<>()> attempt, bool showLoadingAgain);
     // Logs the failure and waits for the player's retry.
     tasks::Task<> ReportFailureAsync(std::exception_ptr failure);
 
