@@ -67,36 +67,21 @@ struct OptionDefinition {
 
     static OptionDefinition Button(std::string name, std::string category, int sortOrder,
                                    std::function<void()> press) {
-        OptionDefinition option;
-        option.displayName = name;
-        option.name = std::move(name);
-        option.category = std::move(category);
-        option.sortOrder = sortOrder;
-        option.kind = OptionKind::Button;
+        OptionDefinition option = Named(OptionKind::Button, std::move(name), std::move(category), sortOrder);
         option.press = std::move(press);
         return option;
     }
     static OptionDefinition Integer(std::string name, std::string category, int sortOrder, NumberRange range,
                                     std::function<std::int64_t()> read, std::function<void(std::int64_t)> write) {
-        OptionDefinition option;
-        option.displayName = name;
-        option.name = std::move(name);
-        option.category = std::move(category);
-        option.sortOrder = sortOrder;
+        OptionDefinition option = Named(OptionKind::Integer, std::move(name), std::move(category), sortOrder);
         option.range = range;
-        option.kind = OptionKind::Integer;
         option.read = std::move(read);
         option.write = std::move(write);
         return option;
     }
     static OptionDefinition Toggle(std::string name, std::string category, int sortOrder,
                                    std::function<bool()> read, std::function<void(bool)> write) {
-        OptionDefinition option;
-        option.displayName = name;
-        option.name = std::move(name);
-        option.category = std::move(category);
-        option.sortOrder = sortOrder;
-        option.kind = OptionKind::Toggle;
+        OptionDefinition option = Named(OptionKind::Toggle, std::move(name), std::move(category), sortOrder);
         option.read = [read = std::move(read)] { return read() ? 1 : 0; };
         option.write = [write = std::move(write)](std::int64_t value) { write(value != 0); };
         return option;
@@ -104,15 +89,22 @@ struct OptionDefinition {
     static OptionDefinition Choice(std::string name, std::string category, int sortOrder,
                                    std::vector<std::string> choices, std::function<std::int64_t()> read,
                                    std::function<void(std::int64_t)> write) {
+        OptionDefinition option = Named(OptionKind::Choice, std::move(name), std::move(category), sortOrder);
+        option.choices = std::move(choices);
+        option.read = std::move(read);
+        option.write = std::move(write);
+        return option;
+    }
+
+private:
+    // An option shown under its member's name.
+    static OptionDefinition Named(OptionKind kind, std::string name, std::string category, int sortOrder) {
         OptionDefinition option;
         option.displayName = name;
         option.name = std::move(name);
         option.category = std::move(category);
         option.sortOrder = sortOrder;
-        option.kind = OptionKind::Choice;
-        option.choices = std::move(choices);
-        option.read = std::move(read);
-        option.write = std::move(write);
+        option.kind = kind;
         return option;
     }
 };

@@ -9,6 +9,9 @@
 
 namespace vt::ui {
 
+// The tap tester's fingers take the pointer ids from here up.
+inline constexpr int FirstSyntheticPointerId = 100;
+
 struct PointerEventData {
     int pointerId = 0;
     engine::Vector2 position;

@@ -40,7 +40,8 @@ void TouchDevice::OnStart() {
 }
 
 void TouchDevice::OnPress(const ui::PointerPress& press) {
-    if (!press.primary || !IsActiveAndEnabled()) {
+    // The tap tester publishes its own fingers' room points.
+    if (!press.primary || press.pointerId >= ui::FirstSyntheticPointerId || !IsActiveAndEnabled()) {
         return;
     }
     engine::Engine& engine = Services().GetEngine();

@@ -265,8 +265,6 @@ void DebugTapper::Log(const ui::PointerDispatched& dispatched) {
     _nextLogPosition = (_nextLogPosition + 1) % static_cast<int>(_logItems.size());
 }
 
-void DebugTapper::OnEnable() {}
-
 void DebugTapper::OnDisable() {
     // The fingers keep their state; only their marks go.
     for (Tap& tap : _taps) {

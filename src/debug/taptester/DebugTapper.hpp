@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "adapters/input/ITouchDevice.hpp"
 #include "domain/Coordinate.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/ObjectHandle.hpp"
@@ -39,10 +40,10 @@ class Image;
 
 namespace vt::debug {
 
-class DebugTapper : public engine::Component {
+class DebugTapper : public engine::Component, public ITouchDevice {
 public:
     static constexpr int DefaultLogSize = 8192;
-    static constexpr int FirstPointerId = 100;
+    static constexpr int FirstPointerId = ui::FirstSyntheticPointerId;
     static constexpr int MarkSortingOrder = 32767;
     // The time of an idle finger.
     static constexpr float IdleTime = std::numeric_limits<float>::max();
@@ -81,10 +82,9 @@ public:
     bool autoStartEnabled = false;
     int tapCount = 8;
     int logSize = DefaultLogSize;
-    float doubleClickThreshold = 0.3F;
 
-    // The room points of presses on the room.
-    rx::Observable<Coordinate> TargetCoordinateObservable() const {
+    // The room points of presses on the room (the touch device port).
+    rx::Observable<Coordinate> TargetCoordinateObservable() const override {
         return _targetCoordinateSubject.AsObservable();
     }
 
@@ -105,7 +105,6 @@ public:
 protected:
     void OnStart() override;
     void Update() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 

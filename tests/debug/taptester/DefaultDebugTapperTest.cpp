@@ -1,5 +1,10 @@
 #include "debug/taptester/DefaultDebugTapper.hpp"
 
+#include "adapters/input/TouchController.hpp"
+#include "adapters/input/TouchDevice.hpp"
+#include "di/SignalBus.hpp"
+#include "domain/PauseSignals.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -215,6 +220,32 @@ TEST(DefaultDebugTapper, NormalNumbersAreFiniteWithMeanZeroAndUnitSpread) {
     }
     EXPECT_NEAR(sum / Count, 0.0, 0.05);
     EXPECT_NEAR(squares / Count, 1.0, 0.05);
+}
+
+TEST(DefaultDebugTapper, EachPressOnTheFloorIsOneWalkTargetBesideTheRoomsTouchDevice) {
+    TapWorld world;
+    auto& touch = world.harness.Find("Deck/Camera")->Add<vt::TouchDevice>();
+    world.harness.Step();
+    auto bus = std::make_shared<vt::di::SignalBus>();
+    bus->DeclareSignal<vt::PauseSignal>();
+    bus->DeclareSignal<vt::ResumeSignal>();
+    vt::TouchController controller(
+        bus,
+        {std::static_pointer_cast<vt::TouchDevice>(touch.shared_from_this()),
+         std::static_pointer_cast<DefaultDebugTapper>(world.tapper->shared_from_this())},
+        world.harness.Scheduler());
+    controller.Initialize();
+    std::vector<vt::Coordinate> destinations;
+    auto subscription =
+        controller.DestinationObservable().Subscribe([&](const vt::Coordinate& point) { destinations.push_back(point); });
+
+    world.tapper->ManualStart(8, nullptr, 64);
+    world.harness.Step(300);
+    // The fingers' points come from the tester alone, never again through the
+    // touch device that takes the real finger's presses.
+    EXPECT_FALSE(destinations.empty());
+    EXPECT_EQ(destinations.size(), world.points.size());
+    controller.Dispose();
 }
 
 }  // namespace
