@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "cloud/CloudClient.hpp"
+#include "fuzz/EchoHttpClient.hpp"
 #include "fuzz/Fuzz.hpp"
 #include "tasks/FrameScheduler.hpp"
 
@@ -14,19 +15,6 @@ namespace {
 
 using namespace vt;
 
-// Answers every request at once with the same response and counts them.
-class EchoClient : public http::IHttpClient {
-public:
-    explicit EchoClient(http::Response response) : _response(std::move(response)) {}
-    tasks::Task<http::Response> SendAsync(http::Request, tasks::CancellationToken) override {
-        ++requests;
-        co_return _response;
-    }
-    int requests = 0;
-
-private:
-    http::Response _response;
-};
 
 http::Response ResponseOf(std::string_view input) {
     constexpr std::array<int, 8> Statuses{200, 200, 400, 401, 429, 500, 503, 404};
@@ -47,7 +35,7 @@ http::Response ResponseOf(std::string_view input) {
 }
 
 template <typename T>
-void RunToTheEnd(tasks::ManualFrameScheduler& scheduler, EchoClient& client, tasks::Task<T> task) {
+void RunToTheEnd(tasks::ManualFrameScheduler& scheduler, fuzz::EchoHttpClient& client, tasks::Task<T> task) {
     const int before = client.requests;
     // The longest chain of retries: a login once more, three throttled waits of
     // at most a few seconds, three tries of a read.
@@ -64,7 +52,7 @@ void RunToTheEnd(tasks::ManualFrameScheduler& scheduler, EchoClient& client, tas
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Start();
     tasks::ManualFrameScheduler scheduler;
-    EchoClient client(ResponseOf(fuzz::AsText(data, size)));
+    fuzz::EchoHttpClient client(ResponseOf(fuzz::AsText(data, size)));
     cloud::CloudClient cloud(client, scheduler, settings::CloudSettings{});
     RunToTheEnd(scheduler, client,
                 cloud.LoginWithAndroidDeviceIdAsync({settings::Secret("fuzz-device"), "model", "os"}));

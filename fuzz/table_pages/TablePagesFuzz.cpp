@@ -10,27 +10,10 @@
 
 #include "data/json/JsonErrors.hpp"
 #include "debug/tables/AirtableBase.hpp"
+#include "fuzz/EchoHttpClient.hpp"
 #include "fuzz/Fuzz.hpp"
 
-namespace {
-
 using namespace vt;
-
-// Answers every request at once with the same response and counts them.
-class EchoClient : public http::IHttpClient {
-public:
-    explicit EchoClient(http::Response response) : _response(std::move(response)) {}
-    tasks::Task<http::Response> SendAsync(http::Request, tasks::CancellationToken) override {
-        ++requests;
-        co_return _response;
-    }
-    int requests = 0;
-
-private:
-    http::Response _response;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Start();
@@ -41,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view body = input.empty() ? input : input.substr(1);
     response.body.assign(body.begin(), body.end());
 
-    EchoClient echo(std::move(response));
+    fuzz::EchoHttpClient echo(std::move(response));
     debug::AirtableClient client(echo, "http://127.0.0.1:1", settings::Secret("fuzz-key"));
     debug::AirtableBase base = client.GetBase("appFuzz");
     tasks::Task<std::vector<debug::Record<std::map<std::string, std::string>>>> list =
