@@ -215,6 +215,11 @@ JsonDocument::~JsonDocument() {
 }
 
 void JsonDocument::Parse(std::string_view text) {
+    // An empty view may hold no pointer at all (an answer with an empty body),
+    // and the parser copies from it, so it gets a real empty text instead.
+    if (text.data() == nullptr) {
+        text = std::string_view("", 0);
+    }
     // The parser copies the text into its own padded buffer, as simdjson needs
     // readable bytes past the end of the text.
     simdjson::dom::element root;
