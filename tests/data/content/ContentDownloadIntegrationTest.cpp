@@ -59,24 +59,24 @@ TEST(ContentDownloadIntegrationTest, DownloadsVerifiesCachesAndLoads) {
     EXPECT_EQ(world.Downloads(), 3u);
 }
 
-TEST(ContentDownloadIntegrationTest, RetriesATruncatedDownloadAndCachesTheVerifiedBundle) {
-    DownloadWorld world(2);
-    world.Run(world.system.InitializeAsync());
-    world.backend.SetFaults(R"({"rules":[{"path":"/2/files/download","times":1,"truncate":100}]})");
-    const std::size_t before = world.Downloads();
-    world.Run(world.system.DownloadDependenciesAsync("scenario/01-prologue"));
-    EXPECT_EQ(world.Downloads() - before, 2u);
-    EXPECT_TRUE(world.cache.Contains(world.Bundle("scenario").hash));
-}
-
-TEST(ContentDownloadIntegrationTest, CountsAShortBodyAsAFailedAttempt) {
-    DownloadWorld world(1);
-    world.Run(world.system.InitializeAsync());
-    world.backend.SetFaults(R"({"rules":[{"path":"/2/files/download","times":1,"short":50}]})");
-    const std::size_t before = world.Downloads();
-    world.Run(world.system.DownloadDependenciesAsync("scenario/01-prologue"));
-    EXPECT_EQ(world.Downloads() - before, 2u);
-    EXPECT_TRUE(world.cache.Contains(world.Bundle("scenario").hash));
+// A cut-off body and a body shorter than the bundle are each one failed
+// attempt: the next one brings the verified bundle into the cache.
+TEST(ContentDownloadIntegrationTest, RetriesATruncatedOrShortDownloadAndCachesTheVerifiedBundle) {
+    struct Case {
+        const char* fault;
+        int retryCount;
+    };
+    for (const Case& c : {Case{R"({"rules":[{"path":"/2/files/download","times":1,"truncate":100}]})", 2},
+                          Case{R"({"rules":[{"path":"/2/files/download","times":1,"short":50}]})", 1}}) {
+        SCOPED_TRACE(c.fault);
+        DownloadWorld world(c.retryCount);
+        world.Run(world.system.InitializeAsync());
+        world.backend.SetFaults(c.fault);
+        const std::size_t before = world.Downloads();
+        world.Run(world.system.DownloadDependenciesAsync("scenario/01-prologue"));
+        EXPECT_EQ(world.Downloads() - before, 2u);
+        EXPECT_TRUE(world.cache.Contains(world.Bundle("scenario").hash));
+    }
 }
 
 TEST(ContentDownloadIntegrationTest, FailsAfterOneAttemptWithRetryCountZeroAndTheExactText) {
