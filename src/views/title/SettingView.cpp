@@ -1,7 +1,7 @@
 #include "views/title/SettingView.hpp"
 
 #include "ui/views/UiView.hpp"
-#include "views/title/LocalizeImageWidget.hpp"
+#include "views/title/LocalizedImage.hpp"
 #include "views/title/LocalizeTextWidget.hpp"
 
 namespace vt {
@@ -19,7 +19,7 @@ void SettingView::ResetTitle() {
         }
     }
     for (const auto& image : _localizeImageViews) {
-        if (LocalizeImageWidget* widget = image.Get()) {
+        if (LocalizedImage* widget = image.Get()) {
             widget->ResetDisplay();
         }
     }

@@ -17,7 +17,7 @@ class UiView;
 
 namespace vt {
 
-class LocalizeImageWidget;
+class LocalizedImage;
 class LocalizeTextWidget;
 
 class SettingView final : public engine::Component, public ISettingView {
@@ -31,7 +31,7 @@ public:
 private:
     engine::ComponentHandle<ui::UiView> _uiView;
     std::vector<engine::ComponentHandle<LocalizeTextWidget>> _localizeTextViews;
-    std::vector<engine::ComponentHandle<LocalizeImageWidget>> _localizeImageViews;
+    std::vector<engine::ComponentHandle<LocalizedImage>> _localizeImageViews;
 };
 
 }  // namespace vt

@@ -1,8 +1,9 @@
 #include "views/title/TitleViews.hpp"
 
 #include "engine/core/ComponentRegistry.hpp"
+#include "views/title/LanguagePanelView.hpp"
 #include "views/title/LicenseView.hpp"
-#include "views/title/LocalizeImageWidget.hpp"
+#include "views/title/LocalizedImage.hpp"
 #include "views/title/LocalizeTextWidget.hpp"
 #include "views/title/SettingView.hpp"
 #include "views/title/SupportButton.hpp"
@@ -16,7 +17,8 @@ void RegisterTitleViews(engine::ComponentRegistry& registry) {
     registry.Register<LicenseView>("LicenseView");
     registry.Register<SupportButton>("SupportButton");
     registry.Register<LocalizeTextWidget>("LocalizeTextWidget");
-    registry.Register<LocalizeImageWidget>("LocalizeImageWidget");
+    registry.Register<LocalizedImage>("LocalizedImage");
+    registry.Register<LanguagePanelView>("LanguagePanelView");
 }
 
 }  // namespace vt

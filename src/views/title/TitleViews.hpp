@@ -1,7 +1,7 @@
 #pragma once
 // Registers the title and settings screens' components under the names scene
 // files use: TitleView, SettingView, LicenseView, SupportButton,
-// LocalizeTextWidget, LocalizeImageWidget.
+// LocalizeTextWidget, LocalizedImage, LanguagePanelView.
 
 namespace vt::engine {
 class ComponentRegistry;

@@ -1,4 +1,4 @@
-#include "views/title/LocalizeImageWidget.hpp"
+#include "views/title/LocalizedImage.hpp"
 
 #include <utility>
 
@@ -40,36 +40,36 @@ engine::ComponentHandle<Widget> OwnIfUnset(engine::ComponentHandle<Widget> handl
 
 }  // namespace
 
-void LocalizeImageWidget::Construct(std::shared_ptr<LocalizeManager> localize) {
+void LocalizedImage::Construct(std::shared_ptr<LocalizeManager> localize) {
     _image = OwnIfUnset(_image, Owner());
     _view = std::make_shared<LocalizeImageView>(std::make_shared<ImageWidget>(_image), _japaneseSprite.Get(),
                                                 _englishSprite.Get(), std::move(localize));
 }
 
-void LocalizeImageWidget::ResetDisplay() {
+void LocalizedImage::ResetDisplay() {
     if (_view) {
         _view->ResetDisplay();
     }
 }
 
-void LocalizeImageWidget::OnEnable() {
+void LocalizedImage::OnEnable() {
     if (_view) {
         _view->OnEnable();
     }
 }
 
-void LocalizeImageWidget::OnDestroy() {
+void LocalizedImage::OnDestroy() {
     if (_view) {
         _view->Dispose();
     }
 }
 
-void LocalizeImageWidget::Describe(engine::ComponentType<LocalizeImageWidget>& type) {
-    type.Field("image", &LocalizeImageWidget::_image)
-        .Field("japaneseSprite", &LocalizeImageWidget::_japaneseSprite)
-        .Field("englishSprite", &LocalizeImageWidget::_englishSprite)
-        .Handler<&LocalizeImageWidget::ResetDisplay>("ResetDisplay")
-        .Inject<&LocalizeImageWidget::Construct>();
+void LocalizedImage::Describe(engine::ComponentType<LocalizedImage>& type) {
+    type.Field("image", &LocalizedImage::_image)
+        .Field("japaneseSprite", &LocalizedImage::_japaneseSprite)
+        .Field("englishSprite", &LocalizedImage::_englishSprite)
+        .Handler<&LocalizedImage::ResetDisplay>("ResetDisplay")
+        .Inject<&LocalizedImage::Construct>();
 }
 
 }  // namespace vt

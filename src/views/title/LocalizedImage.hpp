@@ -20,12 +20,12 @@ namespace vt {
 class LocalizeManager;
 class LocalizeImageView;
 
-class LocalizeImageWidget final : public engine::Component {
+class LocalizedImage final : public engine::Component {
 public:
     void Construct(std::shared_ptr<LocalizeManager> localize);
     void ResetDisplay();
 
-    static void Describe(engine::ComponentType<LocalizeImageWidget>& type);
+    static void Describe(engine::ComponentType<LocalizedImage>& type);
 
 protected:
     void OnEnable() override;
