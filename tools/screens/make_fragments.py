@@ -363,3 +363,36 @@ if __name__ == "__main__":
     write(ROOT / "content/scenes/Common/20-title.scene.json", title())
     write(ROOT / "content/scenes/Common/30-save.scene.json", save())
     write(ROOT / "content/templates/slot-card.template.json", template())
+
+
+# --- the rewarded adverts' objects of the Scenario scene ----------------------------
+def adverts():
+    """The advert views' objects: their own canvas above the Common screens (the
+    detail page the event-condition popup serves), the two views without widgets."""
+    o = [obj("ads.canvas", None, "Adverts", stretch(), [
+        comp("Canvas", {"mode": "Overlay", "sortingOrder": 45}),
+        comp("CanvasScaler", {"mode": "ScaleWithScreenSize", "reference": [1334, 750], "match": 1})])]
+    o += popup("ads.eventCondition", "ads.canvas", "EventConditionAdvert", [
+        comp("EventCondRewardAdView", {"playButton": "#ads.eventConditionPlay/Button",
+                                       "popup": "#ads.eventCondition/UiPopup"}, ["IEventCondRewardAdView"])])
+    o.append(label("ads.eventConditionText", "ads.eventConditionPanel", "Question", "", (0, 50), (580, 140), 28,
+                   key="AskToWatchAds"))
+    o += button("ads.eventConditionPlay", "ads.eventConditionPanel", "WatchAd", (-140, -110), (240, 72),
+                ["#ads.eventCondition/EventCondRewardAdView:OnShowAd"], key="WatchAd", interactable=False, font=24)
+    o += button("ads.eventConditionNo", "ads.eventConditionPanel", "No", (140, -110), (240, 72),
+                ["#ads.eventCondition/UiPopup:Hide"], key="No", sprite="sprites/ui/button-grey")
+    o.append({"id": "ads.views", "name": "RewardedAdverts", "components": [
+        comp("AutoSaveRewardAdView", bind=["IAutoSaveRewardAdView"]),
+        comp("WeatherChangeRewardAdView", bind=["IWeatherChangeRewardAdView"])]})
+    return o
+
+
+def add_adverts_to_scenario():
+    path = ROOT / "content/scenes/Scenario.scene.json"
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    scene["objects"] = [o for o in scene["objects"] if not o["id"].startswith("ads.")] + adverts()
+    write(path, scene)
+
+
+if __name__ == "__main__":
+    add_adverts_to_scenario()

@@ -57,6 +57,7 @@ inline constexpr const char* ScreenTexts =
     "Support,サポート,Support\n"
     "LanguageDescription,言語を選んでください,Choose a language\n"
     "WatchAd,広告を見る,Watch Advert\n"
+    "AskToWatchAds,広告を見てヒントを表示しますか？,Watch an advert to reveal this hint?\n"
     "Deck,甲板,Deck\n"
     "Cafeteria,食堂,Cafeteria\n"
     "Sunny,晴れ,Sunny\n"
