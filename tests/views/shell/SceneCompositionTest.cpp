@@ -422,4 +422,19 @@ TEST(SceneComposition, ASceneChangeRenewsTheRoomAndBaseRulesOnly) {
     EXPECT_EQ(fresh.player->Teleports, std::vector<Coordinate>{spot});
 }
 
+// The save screen's slots answer the same port as the load screen's in
+// Common; the save controller must get the Scenario scene's own only.
+TEST(SceneComposition, AContextsOwnBindingsLeaveOutWhatItResolvesFrom) {
+    di::Context common("Common");
+    di::Context scenario("Scenario", {&common});
+    const auto load = std::make_shared<fakes::QuietAtmosphereView>();
+    const auto save = std::make_shared<fakes::QuietAtmosphereView>();
+    common.BindInstance<IAtmosphereView>(load);
+    scenario.BindInstance<IAtmosphereView>(save);
+    EXPECT_EQ(ResolveOwnAll<IAtmosphereView>(scenario), (std::vector<std::shared_ptr<IAtmosphereView>>{save}));
+    EXPECT_EQ(ResolveOwnAll<IAtmosphereView>(common), (std::vector<std::shared_ptr<IAtmosphereView>>{load}));
+    scenario.Dispose();
+    common.Dispose();
+}
+
 }  // namespace vt::testing
