@@ -41,6 +41,7 @@
 #include "views/shell/EngineSceneManager.hpp"
 #include "views/shell/GeneralInstaller.hpp"
 #include "views/shell/ViewComponents.hpp"
+#include "StartOrder.hpp"
 
 namespace vt::testing {
 namespace {
@@ -151,6 +152,19 @@ TEST(CommonComposition, TheBootRunsOverTheRealStoresOnceCommonHasStarted) {
         EXPECT_EQ(world.loading->Steps, test.steps);
         EXPECT_TRUE(std::filesystem::is_directory(DataFileLayout::GameDataDirectory(world.data.Path())));
     }
+}
+
+// The rules start in their binding order, then the stores; the boot and the
+// tables start last, after the whole pass.
+TEST(CommonComposition, CommonStartsItsRulesThenItsStoresThenTheBoot) {
+    CommonWorld world;
+    const std::shared_ptr<engine::Scene> common = world.harness.Load("Common");
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(StartOrder(*common->GetContext()),
+              (std::vector<std::string>{"vt::AchievementUseCase", "vt::CharacterInfoUseCase", "vt::EventUseCase",
+                                        "vt::LanguageUseCase", "vt::RelateUseCase", "vt::SceneChangeUseCase",
+                                        "vt::TimeUseCase", "vt::LocalGameDataStore", "vt::LocalUserDataStore",
+                                        "vt::PlayFabLoginDataStore", "vt::(anonymous namespace)::BootStart"}));
 }
 
 }  // namespace vt::testing
