@@ -26,7 +26,9 @@ void EventCharacterFigureView::Show() {
 }
 
 void EventCharacterFigureView::Hide() {
-    SetWalking(false);
+    if (Owner().ActiveInHierarchy()) {
+        SetWalking(false);
+    }
     Owner().SetActive(false);
 }
 

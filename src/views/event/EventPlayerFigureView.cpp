@@ -15,9 +15,9 @@ tasks::Task<> EventPlayerFigureView::MoveAsync(Coordinate position, float durati
 }
 
 void EventPlayerFigureView::Teleport(Coordinate position) {
-    SetWalking(false);
     Owner().GetTransform().SetPosition({position.X(), position.Y(), 0});
     Owner().SetActive(true);
+    SetWalking(false);  // once shown: a hidden figure's animator may not be made yet
 }
 
 void EventPlayerFigureView::SetDirection(Direction direction) {
