@@ -6,9 +6,9 @@
 // through the store room's position presenter, and the trigger presenter over
 // the room's doors, props, talk areas and notice icons, all taken from the
 // room scene's own bindings. The fade of a room change is the room's cover.
-// Only the room locks, the schedule (Daikoku, Ebisu and Benten stand in the
-// store room, the others in the cafeteria) and the scenario's position
-// command are fakes.
+// Only the room locks, the schedule (by default Daikoku, Ebisu and Benten
+// stand in the store room, the others in the cafeteria) and the scenario's
+// position command are fakes.
 //
 // The floor (nav/StoreRoom, three polygons joined along whole shared edges):
 // x -6 to 0 for y -3 to 1, and x 0 to 6 for y -3 to -1, so a walk from the
@@ -125,15 +125,17 @@ struct FixtureRoom {
 };
 
 struct RoomFieldWorld : FixtureRoom {
-    RoomFieldWorld() {
+    // `here`: who stands in the store room; the others are in the cafeteria.
+    explicit RoomFieldWorld(std::vector<CharacterEnum> here = {CharacterEnum::Daikoku, CharacterEnum::Ebisu,
+                                                               CharacterEnum::Benten}) {
         for (const auto& member : EnumMembers<CharacterEnum>()) {
             if (member.value != CharacterEnum::Player) {
                 characters.push_back(CharacterPositionEntity::Create(member.value, scheduler));
                 schedule->Scenes[member.value] = SceneName::Cafeteria;
             }
         }
-        for (CharacterEnum here : {CharacterEnum::Daikoku, CharacterEnum::Ebisu, CharacterEnum::Benten}) {
-            schedule->Scenes[here] = SceneName::StoreRoom;
+        for (CharacterEnum character : here) {
+            schedule->Scenes[character] = SceneName::StoreRoom;
         }
         schedule->Ready = true;
         std::vector<std::shared_ptr<IPausable>> pausables{time, player, chat};
