@@ -8,6 +8,7 @@
 #include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/presenters/ads/RewardAdsPresenter.hpp"
 #include "ads/LocalAdsSdk.hpp"
+#include "app/DebugBindings.hpp"
 #include "app/LocalFiles.hpp"
 #include "audio/AudioComponents.hpp"
 #include "audio/AudioSystem.hpp"
@@ -192,6 +193,7 @@ bool Game::Parts::Open() {
     RegisterAchievementViews(registry);
     RegisterCharacterViews(registry);
     RegisterEndingViews(registry);
+    RegisterDebugComponents(registry);
 
     project = std::make_unique<di::Context>("Project");
     engine = std::make_unique<engine::Engine>(*scheduler, content->Source(), registry);

@@ -6,6 +6,7 @@
 #include "domain/Direction.hpp"
 #include "domain/EnumTraits.hpp"
 #include "domain/Enumerations.hpp"
+#include "engine/assets/AssetStore.hpp"
 #include "engine/assets/IAssetSource.hpp"
 #include "log/Log.hpp"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* InitialPositionFile = "data/InitialPositionData.json";
 constexpr const char* FontsFile = "fonts.json";
+constexpr const char* MonthSpritesFile = "data/MonthSpritesData.json";
 
 std::optional<nlohmann::json> ReadJson(const engine::IAssetSource& source, const char* path) {
     const std::optional<std::string> text = source.Read(path);
@@ -72,6 +74,35 @@ InitialPositionData ReadInitialPositionData(const engine::IAssetSource& source) 
             continue;
         }
         data.list.push_back(position);
+    }
+    return data;
+}
+
+MonthSpritesData ReadMonthSpritesData(const engine::IAssetSource& source, engine::AssetStore& assets) {
+    MonthSpritesData data;
+    const std::optional<nlohmann::json> json = ReadJson(source, MonthSpritesFile);
+    if (!json) {
+        return data;
+    }
+    const auto list = json->find("monthSpriteList");
+    if (list == json->end() || !list->is_array()) {
+        log::Warning(fmt::format("{} has no \"monthSpriteList\"; the months have no pictures", MonthSpritesFile));
+        return data;
+    }
+    for (std::size_t index = 0; index < list->size(); ++index) {
+        const nlohmann::json& row = (*list)[index];
+        if (!row.is_object() || !row.contains("monthsName") || !row["monthsName"].is_string()) {
+            log::Warning(fmt::format("{}: row {} names no month; it is left out", MonthSpritesFile, index));
+            continue;
+        }
+        MonthSprite month;
+        month.monthsName = row["monthsName"].get<std::string>();
+        const std::string key = row.value("image", std::string());
+        if (!assets.HasSprite(key)) {
+            log::Warning(fmt::format("{}: the picture of {} ('{}') is not there", MonthSpritesFile, month.monthsName, key));
+        }
+        month.image = assets.LoadSprite(key, false);
+        data.monthSpriteList.push_back(std::move(month));
     }
     return data;
 }

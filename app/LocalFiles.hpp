@@ -8,8 +8,10 @@
 
 #include "domain/ITextResourceReader.hpp"
 #include "domain/InitialPositionData.hpp"
+#include "domain/MonthSpritesData.hpp"
 
 namespace vt::engine {
+class AssetStore;
 class IAssetSource;
 }
 
@@ -30,6 +32,13 @@ private:
 // unreadable file, or a row naming no room or facing, is warned about and
 // left out: the player then enters that room at its origin.
 InitialPositionData ReadInitialPositionData(const engine::IAssetSource& source);
+
+// The month pictures named in "data/MonthSpritesData.json" ({"monthSpriteList":
+// [{"monthsName", "image": picture key}]}), loaded through the engine's
+// assets. A missing file or list gives no months, a row without a name is
+// left out, a picture that is not there draws as the missing picture; each
+// with a warning.
+MonthSpritesData ReadMonthSpritesData(const engine::IAssetSource& source, engine::AssetStore& assets);
 
 // The UI's fallback faces from "fonts.json" ("stacks": {"ui": [...]}); empty
 // (with a warning) when the file is missing or has none.

@@ -2,6 +2,7 @@
 
 #include "app/LocalFiles.hpp"
 #include "domain/Coordinate.hpp"
+#include "engine/assets/AssetStore.hpp"
 #include "engine/assets/MemorySource.hpp"
 
 namespace vt::app {
@@ -34,7 +35,26 @@ TEST(LocalFilesTest, BrokenOrMissingFilesGiveEmptyTables) {
         }
         EXPECT_TRUE(ReadInitialPositionData(files).list.empty());
         EXPECT_TRUE(ReadUiFontStack(files).empty());
+        files.Add("data/MonthSpritesData.json", text);
+        engine::AssetStore assets(files);
+        EXPECT_TRUE(ReadMonthSpritesData(files, assets).monthSpriteList.empty());
     }
+}
+
+TEST(LocalFilesTest, TheMonthPicturesAreNamedByTheirMonths) {
+    engine::MemorySource files;
+    files.Add("data/MonthSpritesData.json", R"({"monthSpriteList": [
+        {"monthsName": "睦月", "image": "sprites/months/ja-01"},
+        {"image": "sprites/months/ja-02"},
+        {"monthsName": "如月", "image": "sprites/months/missing"}]})");
+    files.Add("sprites/months/ja-01.png", "a picture");
+    engine::AssetStore assets(files);
+    const MonthSpritesData months = ReadMonthSpritesData(files, assets);
+    ASSERT_EQ(months.monthSpriteList.size(), 2u);
+    EXPECT_EQ(months.monthSpriteList[0].MonthsName(), "睦月");
+    EXPECT_NE(months.FindByName("睦月"), nullptr);
+    EXPECT_EQ(months.monthSpriteList[1].MonthsName(), "如月");
+    EXPECT_EQ(months.monthSpriteList[1].Image(), assets.MissingSprite());
 }
 
 TEST(LocalFilesTest, TheUiFacesAndTextsComeFromTheShippedFiles) {
