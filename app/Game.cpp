@@ -7,6 +7,7 @@
 
 #include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/presenters/ads/RewardAdsPresenter.hpp"
+#include "adapters/presenters/title/ITitleView.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "app/DebugBindings.hpp"
 #include "app/LocalFiles.hpp"
@@ -26,6 +27,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "http/CurlHttpClient.hpp"
 #include "log/Log.hpp"
+#include "rx/Observable.hpp"
+#include "rx/Subscription.hpp"
 #include "sdl/ImageCodec.hpp"
 #include "sdl/SdlConsoleOverlay.hpp"
 #include "sdl/SdlDevice.hpp"
@@ -142,6 +145,8 @@ struct Game::Parts {
     std::unique_ptr<sdl::SdlConsoleOverlay> overlay;
     std::shared_ptr<engine::SceneOperation> commonLoad;
     std::shared_ptr<engine::Scene> common;
+    rx::Subscription titleShown;
+    bool title = false;
     bool failed = false;
     std::int64_t frames = 0;
 
@@ -252,6 +257,16 @@ void Game::Parts::WhenCommonLoaded() {
     common = commonLoad->GetScene();
     commonLoad.reset();
     log::Info("The Common scene is loaded");
+    if (common->GetContext() != nullptr) {
+        if (auto titleView = common->GetContext()->TryResolve<ITitleView>()) {
+            titleShown = titleView->OpenObservable().Subscribe([this](rx::Unit) {
+                if (!title) {
+                    log::Info("The title screen is shown");
+                }
+                title = true;
+            });
+        }
+    }
     if (renderer->Window() == nullptr || common->GetContext() == nullptr) {
         return;
     }
@@ -342,6 +357,9 @@ bool Game::Frame(std::chrono::milliseconds delta) {
     if (parts.options.frames && parts.frames >= *parts.options.frames) {
         return false;
     }
+    if (parts.options.untilTitle && parts.title) {
+        return false;
+    }
     return !stopRequested;
 }
 
@@ -366,5 +384,6 @@ di::Context& Game::Project() { return *_parts->project; }
 tasks::FrameScheduler& Game::Scheduler() { return *_parts->scheduler; }
 std::shared_ptr<engine::Scene> Game::Common() const { return _parts->common; }
 std::int64_t Game::FrameCount() const { return _parts->frames; }
+bool Game::TitleShown() const { return _parts->title; }
 
 }  // namespace vt::app

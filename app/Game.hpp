@@ -73,6 +73,8 @@ public:
     // The Common scene once loaded, else null.
     std::shared_ptr<engine::Scene> Common() const;
     std::int64_t FrameCount() const;
+    // Whether the title screen has been shown since the start.
+    bool TitleShown() const;
 
 private:
     struct Parts;

@@ -5,7 +5,7 @@
 namespace vt::app {
 
 std::string Usage() {
-    return "usage: vantorel [--headless] [--frames N] [--content DIR]\n";
+    return "usage: vantorel [--headless] [--frames N] [--content DIR] [--until-title]\n";
 }
 
 std::optional<GameOptions> ParseArguments(const std::vector<std::string>& arguments, std::string& error,
@@ -18,6 +18,8 @@ std::optional<GameOptions> ParseArguments(const std::vector<std::string>& argume
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--until-title") {
+            options.untilTitle = true;
         } else if (argument == "--frames" && hasValue) {
             const std::string& text = arguments[++i];
             int frames = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // How the program runs, from its command line:
 //
-//   vantorel [--headless] [--frames N] [--content DIR]
+//   vantorel [--headless] [--frames N] [--content DIR] [--until-title]
 //
 // --headless    no window and no sound device: the frames are drawn by the
 //               software raster (captures and save pictures stay real), paced
@@ -11,6 +11,8 @@
 // --content DIR the files shipped with the program (the packer's local/
 //               folder: boot scene, fonts, texts, the room-entry table);
 //               default: VT_LOCAL_CONTENT, else "local" beside the program.
+// --until-title stops once the title screen has been shown (the boot
+//               benchmark: launch to title).
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +25,7 @@ struct GameOptions {
     bool headless = false;
     std::optional<int> frames;
     std::filesystem::path localFiles;
+    bool untilTitle = false;
 };
 
 // The options of a command line (without the program's name). `error` gets a

@@ -12,11 +12,13 @@ TEST(GameOptionsTest, CommandLines) {
         bool headless;
         std::optional<int> frames;
         const char* localFiles;
+        bool untilTitle = false;
     };
     const Case cases[] = {
         {{}, true, false, std::nullopt, "shipped"},
         {{"--headless"}, true, true, std::nullopt, "shipped"},
         {{"--headless", "--frames", "120", "--content", "/tmp/local"}, true, true, 120, "/tmp/local"},
+        {{"--headless", "--until-title"}, true, true, std::nullopt, "shipped", true},
         {{"--frames", "0"}, false, false, std::nullopt, ""},
         {{"--frames", "12x"}, false, false, std::nullopt, ""},
         {{"--frames"}, false, false, std::nullopt, ""},
@@ -33,6 +35,7 @@ TEST(GameOptionsTest, CommandLines) {
             EXPECT_EQ(options->headless, c.headless);
             EXPECT_EQ(options->frames, c.frames);
             EXPECT_EQ(options->localFiles, c.localFiles);
+            EXPECT_EQ(options->untilTitle, c.untilTitle);
         }
     }
     std::string error = "old";

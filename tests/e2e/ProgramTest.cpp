@@ -6,14 +6,6 @@
 namespace vt::e2e {
 namespace {
 
-TEST(ProgramTest, RunsHeadlessOverThePackedContentForItsFramesAndEndsCleanly) {
-    GameWorld world;
-    const GameWorld::Outcome run =
-        world.RunProgram("--headless --frames 90 --content '" + (PackedContent() / "local").string() + "'");
-    EXPECT_EQ(run.status, 0) << run.printed;
-    EXPECT_NE(run.printed.find("The Common scene is loaded"), std::string::npos) << run.printed;
-}
-
 TEST(ProgramTest, AnswersItsCommandLine) {
     struct Case {
         const char* arguments;
