@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "backend/BackendOptions.hpp"
+#include "engine/core/GameObject.hpp"
+#include "support/engine/SceneTaps.hpp"
+#include "ui/views/UiView.hpp"
+#include "ui/widgets/Text.hpp"
 
 namespace vt::e2e {
 
@@ -65,6 +69,28 @@ bool GameWorld::StepUntil(const std::function<bool()>& done, std::chrono::millis
         }
     }
     return true;
+}
+
+bool GameWorld::Shown(const std::string& path) {
+    engine::GameObject* object = test::FindObject(_game->Engine(), path);
+    if (object == nullptr || !object->ActiveInHierarchy()) {
+        return false;
+    }
+    const ui::UiView* view = object->Get<ui::UiView>();
+    return view == nullptr || view->State() == ui::UiViewState::Visible;
+}
+
+std::string GameWorld::TextAt(const std::string& path) {
+    engine::GameObject* object = test::FindObject(_game->Engine(), path);
+    if (object == nullptr || object->Get<ui::Text>() == nullptr) {
+        ADD_FAILURE() << "no text at " << path;
+        return {};
+    }
+    return object->Get<ui::Text>()->GetText();
+}
+
+::testing::AssertionResult GameWorld::Tap(const std::string& path) {
+    return test::TapObject(_game->Ui(), path);
 }
 
 GameWorld::Outcome GameWorld::RunProgram(const std::string& arguments) const {

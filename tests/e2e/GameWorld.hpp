@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/Game.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
 #include "support/net/LocalBackendFixture.hpp"
@@ -45,6 +47,14 @@ public:
     bool StepUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds realLimit = std::chrono::seconds(60));
     void EndGame() { _game.reset(); }
+
+    // On the game's screen: the object at a path ("Common/Screens/Title") is
+    // active and, when it is a window, fully shown.
+    bool Shown(const std::string& path);
+    // The text of the Text widget at a path; empty (with a failure) when none.
+    std::string TextAt(const std::string& path);
+    // Taps the middle of the object at a path, as a finger would.
+    ::testing::AssertionResult Tap(const std::string& path);
 
     // The real program with `arguments` and this world's variables; its exit
     // status and everything it printed.
