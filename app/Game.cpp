@@ -19,7 +19,9 @@
 #include "debug/VantorelDebugConsole.hpp"
 #include "di/Context.hpp"
 #include "domain/LocalizeManager.hpp"
+#include "domain/MonthSpritesData.hpp"
 #include "domain/RandomSource.hpp"
+#include "engine/assets/AssetStore.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/EngineComponents.hpp"
@@ -204,7 +206,10 @@ bool Game::Parts::Open() {
     engine = std::make_unique<engine::Engine>(*scheduler, content->Source(), registry);
     engine->SetRenderer(renderer.get());
     engine->Scenes().SetProjectContext(project.get());
-    engine->Scenes().SetInstallers(ShellInstallers(*scheduler));
+    ShellInstallerOptions shell;
+    shell.monthSprites = std::make_shared<MonthSpritesData>(ReadMonthSpritesData(content->Source(), engine->Assets()));
+    shell.commonDebugBindings = DebugBindings({*engine, *scheduler, settings, *http, codec});
+    UseShellScenes(engine->Scenes(), *scheduler, std::move(shell));
     ui = std::make_unique<ui::UiSystem>(*engine, *fonts);
     if (const std::vector<std::string> faces = ReadUiFontStack(content->Source()); !faces.empty()) {
         ui->SetFallbackFonts(faces);
