@@ -8,7 +8,10 @@
 #include "domain/MonthSpritesData.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/Scene.hpp"
+#include "views/atmosphere/AtmosphereViews.hpp"
+#include "views/event/EventFigureViews.hpp"
 #include "views/event/InputFieldView.hpp"
+#include "views/field/FieldViews.hpp"
 #include "views/scenario/BackLogComponentView.hpp"
 #include "views/scenario/CustomScenarioGraphicView.hpp"
 #include "views/scenario/CustomScenarioMainGame.hpp"
@@ -53,6 +56,9 @@ void RegisterViewComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScenarioTitleView>("ScenarioTitleView");
     registry.Register<ScenarioUiView>("ScenarioUiView");
     registry.Register<InputFieldView>("InputFieldView");
+    RegisterFieldViews(registry);
+    RegisterEventFigureViews(registry);
+    RegisterAtmosphereViews(registry);
 }
 
 engine::InstallerTable ShellInstallers(engine::SceneManager& scenes, tasks::FrameScheduler& scheduler,
