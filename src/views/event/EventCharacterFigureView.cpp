@@ -36,14 +36,6 @@ void EventCharacterFigureView::SetDirection(Direction direction) {
     Face(direction);
 }
 
-void EventCharacterFigureView::ShotAnimation(AnimationType animationType, float duration) {
-    FireAnimation(animationType, duration);
-}
-
-void EventCharacterFigureView::ChangeAnimation(AnimationType animationType, float duration, bool isOn) {
-    SwitchAnimation(animationType, duration, isOn);
-}
-
 void EventCharacterFigureView::Describe(engine::ComponentType<EventCharacterFigureView>& type) {
     DescribeCharacter(type);
 }

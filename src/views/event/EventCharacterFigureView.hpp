@@ -8,16 +8,13 @@
 // Scene component of every room, bound as IEventCharacterFigureView and
 // IAnimationFigureView.
 
-#include "adapters/presenters/event/IAnimationFigureView.hpp"
 #include "adapters/presenters/event/IEventCharacterFigureView.hpp"
 #include "views/GameEnumFieldCodec.hpp"
 #include "views/event/EventFigureView.hpp"
 
 namespace vt {
 
-class EventCharacterFigureView : public EventFigureView,
-                                 public IEventCharacterFigureView,
-                                 public IAnimationFigureView {
+class EventCharacterFigureView : public EventFigureView, public IEventCharacterFigureView {
 public:
     CharacterEnum Type() const override { return _characterType; }
     engine::Transform& GetTransform() override;
@@ -25,8 +22,6 @@ public:
     void Show() override;
     void Hide() override;
     void SetDirection(Direction direction) override;
-    void ShotAnimation(AnimationType animationType, float duration) override;
-    void ChangeAnimation(AnimationType animationType, float duration, bool isOn) override;
 
     static void Describe(engine::ComponentType<EventCharacterFigureView>& type);
 

@@ -57,14 +57,14 @@ void EventFigureView::SetPlaybackSpeed(float duration) {
     }
 }
 
-void EventFigureView::FireAnimation(AnimationType animationType, float duration) {
+void EventFigureView::ShotAnimation(AnimationType animationType, float duration) {
     if (engine::Animator* animator = FigureAnimator()) {
         animator->SetTrigger(EnumName(animationType));
     }
     SetPlaybackSpeed(duration);
 }
 
-void EventFigureView::SwitchAnimation(AnimationType animationType, float duration, bool isOn) {
+void EventFigureView::ChangeAnimation(AnimationType animationType, float duration, bool isOn) {
     if (engine::Animator* animator = FigureAnimator()) {
         animator->SetBool(EnumName(animationType), isOn);
         if (!isOn) {

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "adapters/presenters/event/IAnimationFigureView.hpp"
 #include "domain/Coordinate.hpp"
 #include "domain/Direction.hpp"
 #include "domain/Enumerations.hpp"
@@ -29,7 +30,13 @@ class Sequence;
 
 namespace vt {
 
-class EventFigureView : public engine::Component {
+class EventFigureView : public engine::Component, public IAnimationFigureView {
+public:
+    // Fires the trigger named after the animation.
+    void ShotAnimation(AnimationType animationType, float duration) override;
+    // Sets the bool named after the animation; switched off, it also fires "Waiting".
+    void ChangeAnimation(AnimationType animationType, float duration, bool isOn) override;
+
 protected:
     template <class T>
     static void DescribeFigure(engine::ComponentType<T>& type) {
@@ -40,8 +47,6 @@ protected:
     // has ended (a duration of 0 or less jumps at once).
     tasks::Task<> MoveToAsync(engine::Vector3 target, float duration);
     void Face(Direction direction);
-    void FireAnimation(AnimationType animationType, float duration);
-    void SwitchAnimation(AnimationType animationType, float duration, bool isOn);
     // The speed rule above.
     void SetPlaybackSpeed(float duration);
     void SetWalking(bool walking);

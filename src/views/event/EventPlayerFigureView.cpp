@@ -31,14 +31,6 @@ void EventPlayerFigureView::SetEnable() {
     }
 }
 
-void EventPlayerFigureView::ShotAnimation(AnimationType animationType, float duration) {
-    FireAnimation(animationType, duration);
-}
-
-void EventPlayerFigureView::ChangeAnimation(AnimationType animationType, float duration, bool isOn) {
-    SwitchAnimation(animationType, duration, isOn);
-}
-
 void EventPlayerFigureView::Describe(engine::ComponentType<EventPlayerFigureView>& type) {
     DescribeFigure(type);
     type.Exposes<IEventPlayerFigureView>()

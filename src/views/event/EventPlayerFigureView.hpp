@@ -7,7 +7,6 @@
 // Scene component of every room, bound as IEventPlayerFigureView and
 // IAnimationFigureView.
 
-#include "adapters/presenters/event/IAnimationFigureView.hpp"
 #include "adapters/presenters/event/IEventPlayerFigureView.hpp"
 #include "views/event/EventFigureView.hpp"
 
@@ -17,9 +16,7 @@ class NavAgent2D;
 
 namespace vt {
 
-class EventPlayerFigureView final : public EventFigureView,
-                                    public IEventPlayerFigureView,
-                                    public IAnimationFigureView {
+class EventPlayerFigureView final : public EventFigureView, public IEventPlayerFigureView {
 public:
     CharacterEnum Type() const override { return CharacterEnum::Player; }
     engine::Transform& GetTransform() override;
@@ -27,8 +24,6 @@ public:
     void Teleport(Coordinate position) override;
     void SetDirection(Direction direction) override;
     void SetEnable() override;
-    void ShotAnimation(AnimationType animationType, float duration) override;
-    void ChangeAnimation(AnimationType animationType, float duration, bool isOn) override;
 
     static void Describe(engine::ComponentType<EventPlayerFigureView>& type);
 

@@ -11,7 +11,7 @@ void EventSwitchFigureView::ShotAnimation(AnimationType animationType, float dur
         SetPlaybackSpeed(duration);
         return;
     }
-    EventCharacterFigureView::ShotAnimation(animationType, duration);
+    EventFigureView::ShotAnimation(animationType, duration);
 }
 
 void EventSwitchFigureView::Apply() {
