@@ -3,17 +3,20 @@
 #include <memory>
 #include <utility>
 
+#include "adapters/devices/AdapterComponents.hpp"
 #include "domain/EnumTraits.hpp"
 #include "domain/Enumerations.hpp"
 #include "domain/MonthSpritesData.hpp"
-#include "adapters/devices/AdapterComponents.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/Scene.hpp"
 #include "views/achievement/AchievementViews.hpp"
+#include "views/atmosphere/AtmosphereViews.hpp"
 #include "views/audio/AudioViews.hpp"
 #include "views/character/CharacterViews.hpp"
 #include "views/ending/EndingViews.hpp"
+#include "views/event/EventFigureViews.hpp"
 #include "views/event/InputFieldView.hpp"
+#include "views/field/FieldViews.hpp"
 #include "views/scenario/BackLogComponentView.hpp"
 #include "views/scenario/CustomScenarioGraphicView.hpp"
 #include "views/scenario/CustomScenarioMainGame.hpp"
@@ -69,6 +72,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterAchievementViews(registry);
     RegisterCharacterViews(registry);
     RegisterEndingViews(registry);
+    RegisterFieldViews(registry);
+    RegisterEventFigureViews(registry);
+    RegisterAtmosphereViews(registry);
 }
 
 engine::InstallerTable ShellInstallers(engine::SceneManager& scenes, tasks::FrameScheduler& scheduler,
