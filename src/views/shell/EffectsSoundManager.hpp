@@ -1,7 +1,8 @@
 #pragma once
 // Names, in the Scenario scene, the sound manager that plays the effects, so
 // that the installer can hand it to the effect player (a plain class, not a
-// component of its own). Bound in the scene file by its own type:
+// component of its own). Bound in the scene file by its own type name, which
+// every component answers:
 //   { "type": "EffectsSoundManager", "bind": ["EffectsSoundManager"],
 //     "fields": { "soundManager": "#effects/SoundManager" } }
 
@@ -17,7 +18,7 @@ public:
     engine::ComponentHandle<audio::SoundManager> SoundManager() const { return _soundManager; }
 
     static void Describe(engine::ComponentType<EffectsSoundManager>& type) {
-        type.Exposes<EffectsSoundManager>().Field("soundManager", &EffectsSoundManager::_soundManager);
+        type.Field("soundManager", &EffectsSoundManager::_soundManager);
     }
 
 private:

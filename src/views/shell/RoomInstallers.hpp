@@ -35,37 +35,20 @@ private:
     SceneName _room;
 };
 
-class CorridorInstaller final : public RoomInstaller {
+// One installer type per room, under the name its scene file gives.
+template <SceneName Name>
+class RoomInstallerOf final : public RoomInstaller {
 public:
-    CorridorInstaller() : RoomInstaller(SceneName::Corridor) {}
+    RoomInstallerOf() : RoomInstaller(Name) {}
 };
-class DeckInstaller final : public RoomInstaller {
-public:
-    DeckInstaller() : RoomInstaller(SceneName::Deck) {}
-};
-class StoreRoomInstaller final : public RoomInstaller {
-public:
-    StoreRoomInstaller() : RoomInstaller(SceneName::StoreRoom) {}
-};
-class PlayersRoomInstaller final : public RoomInstaller {
-public:
-    PlayersRoomInstaller() : RoomInstaller(SceneName::PlayersRoom) {}
-};
-class CafeteriaInstaller final : public RoomInstaller {
-public:
-    CafeteriaInstaller() : RoomInstaller(SceneName::Cafeteria) {}
-};
-class CockpitInstaller final : public RoomInstaller {
-public:
-    CockpitInstaller() : RoomInstaller(SceneName::Cockpit) {}
-};
-class ArchiveInstaller final : public RoomInstaller {
-public:
-    ArchiveInstaller() : RoomInstaller(SceneName::Archive) {}
-};
-class BasementInstaller final : public RoomInstaller {
-public:
-    BasementInstaller() : RoomInstaller(SceneName::Basement) {}
-};
+
+using CorridorInstaller = RoomInstallerOf<SceneName::Corridor>;
+using DeckInstaller = RoomInstallerOf<SceneName::Deck>;
+using StoreRoomInstaller = RoomInstallerOf<SceneName::StoreRoom>;
+using PlayersRoomInstaller = RoomInstallerOf<SceneName::PlayersRoom>;
+using CafeteriaInstaller = RoomInstallerOf<SceneName::Cafeteria>;
+using CockpitInstaller = RoomInstallerOf<SceneName::Cockpit>;
+using ArchiveInstaller = RoomInstallerOf<SceneName::Archive>;
+using BasementInstaller = RoomInstallerOf<SceneName::Basement>;
 
 }  // namespace vt

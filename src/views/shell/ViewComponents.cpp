@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "adapters/devices/AdapterComponents.hpp"
 #include "domain/EnumTraits.hpp"
 #include "domain/Enumerations.hpp"
 #include "domain/MonthSpritesData.hpp"
-#include "adapters/devices/AdapterComponents.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/Scene.hpp"
 #include "views/achievement/AchievementViews.hpp"
