@@ -50,6 +50,9 @@
 #include "views/audio/AudioViews.hpp"
 #include "views/character/CharacterViews.hpp"
 #include "views/ending/EndingViews.hpp"
+#include "views/event/EventFigureViews.hpp"
+#include "views/field/FieldViews.hpp"
+#include "views/atmosphere/AtmosphereViews.hpp"
 #include "views/shell/DesktopNetworkReachability.hpp"
 #include "views/shell/EngineSceneManager.hpp"
 #include "views/shell/GeneralInstaller.hpp"
@@ -200,6 +203,9 @@ bool Game::Parts::Open() {
     RegisterAchievementViews(registry);
     RegisterCharacterViews(registry);
     RegisterEndingViews(registry);
+    RegisterFieldViews(registry);
+    RegisterEventFigureViews(registry);
+    RegisterAtmosphereViews(registry);
     RegisterDebugComponents(registry);
 
     project = std::make_unique<di::Context>("Project");

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "backend/BackendOptions.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/ScreenCapture.hpp"
 #include "support/engine/SceneTaps.hpp"
 #include "ui/views/UiView.hpp"
 #include "ui/widgets/Text.hpp"
@@ -91,6 +93,12 @@ std::string GameWorld::TextAt(const std::string& path) {
 
 ::testing::AssertionResult GameWorld::Tap(const std::string& path) {
     return test::TapObject(_game->Ui(), path);
+}
+
+engine::Image GameWorld::Capture() {
+    tasks::Task<engine::Image> capture = _game->Engine().Capture().CaptureScreenAsync();
+    EXPECT_TRUE(StepUntil([&] { return capture.IsCompleted(); }, std::chrono::seconds(5)));
+    return capture.IsCompleted() ? capture.Result() : engine::Image();
 }
 
 GameWorld::Outcome GameWorld::RunProgram(const std::string& arguments) const {

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.hpp"
+#include "engine/render/Image.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
 #include "support/net/LocalBackendFixture.hpp"
 
@@ -55,6 +56,8 @@ public:
     std::string TextAt(const std::string& path);
     // Taps the middle of the object at a path, as a finger would.
     ::testing::AssertionResult Tap(const std::string& path);
+    // The whole screen as the next frame draws it.
+    engine::Image Capture();
 
     // The real program with `arguments` and this world's variables; its exit
     // status and everything it printed.
