@@ -42,6 +42,11 @@ Json RoomScene(const Json& skeleton, const RoomPlan& plan, Faults& faults, const
         Placeholders values = room;
         values["Who"] = who;
         values["who"] = LowerKey(who);
+        // The two crew members with another look have event figures of their own.
+        const std::string_view name(who);
+        values["eventFigureView"] = name == "Daikoku"      ? "EventDaikokuFigureView"
+                                    : name == "Fukurokuju" ? "EventFukurokujuFigureView"
+                                                           : "EventCharacterFigureView";
         AddAll(Member(skeleton, "crew"), values, filler, objects);
     }
     for (const auto& door : plan.doors) {

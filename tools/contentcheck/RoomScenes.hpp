@@ -5,7 +5,8 @@
 //
 // The skeleton is a scene document with placeholders and a few sections:
 //   "objects"  once per room;
-//   "crew"     once per crew member ({Who}, {who});
+//   "crew"     once per crew member ({Who}, {who}, {eventFigureView}: the
+//              event figure's component type);
 //   "door"     once per door ({to}, {at}, {arrive}, {facing}, {stairs});
 //   "prop"     once per prop ({key}, {at}, {size}, {trigger}: the trigger's
 //              corners relative to {at});

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "views/event/InputFieldView.hpp"
+#include "views/scenario/ScenarioFlagActive.hpp"
 #include "views/scenario/BackLogComponentView.hpp"
 #include "views/scenario/CustomScenarioGraphicView.hpp"
 #include "views/scenario/CustomScenarioMainGame.hpp"
@@ -30,6 +31,7 @@ void RegisterViewComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScenarioTitleView>("ScenarioTitleView");
     registry.Register<ScenarioUiView>("ScenarioUiView");
     registry.Register<InputFieldView>("InputFieldView");
+    registry.Register<ScenarioFlagActive>("ScenarioFlagActive");
 }
 
 engine::InstallerTable ShellInstallers(tasks::FrameScheduler& scheduler) {

@@ -75,6 +75,18 @@ struct BrokenCase {
     const char* expected;  // a part of one fault's `file:line: message`
 };
 
+// Each case breaks a fresh copy and expects the check to name the fault.
+template <std::size_t N>
+void ExpectEachNamed(const BrokenCase (&cases)[N]) {
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        ContentCopy copy;
+        broken.breakIt(copy);
+        const std::string report = copy.BuildAndCheck().Report();
+        EXPECT_NE(report.find(broken.expected), std::string::npos) << report;
+    }
+}
+
 TEST(ContentCheck, NamesEveryBrokenCrossReference) {
     const BrokenCase cases[] = {
         {"a table row the game would skip",
@@ -177,13 +189,7 @@ TEST(ContentCheck, NamesEveryBrokenCrossReference) {
          [](ContentCopy& c) { c.Replace("text/licenses.list", "libzip\tlibzip4\n", ""); },
          "does not name libzip"},
     };
-    for (const auto& broken : cases) {
-        SCOPED_TRACE(broken.what);
-        ContentCopy copy;
-        broken.breakIt(copy);
-        const std::string report = copy.BuildAndCheck().Report();
-        EXPECT_NE(report.find(broken.expected), std::string::npos) << report;
-    }
+    ExpectEachNamed(cases);
 }
 
 // The scenes are built as the game builds them; each case breaks one thing a
@@ -230,13 +236,7 @@ TEST(ContentCheck, NamesEveryBrokenScene) {
          [](ContentCopy& c) { c.Replace("anim/templates/event-figure.controller.json", "\"mode\": \"IfNot\"", "\"mode\": \"Unless\""); },
          "anim/daikoku.event.controller.json:0:"},
     };
-    for (const auto& broken : cases) {
-        SCOPED_TRACE(broken.what);
-        ContentCopy copy;
-        broken.breakIt(copy);
-        const std::string report = copy.BuildAndCheck().Report();
-        EXPECT_NE(report.find(broken.expected), std::string::npos) << report;
-    }
+    ExpectEachNamed(cases);
 }
 
 }  // namespace
