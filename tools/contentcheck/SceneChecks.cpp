@@ -137,7 +137,8 @@ public:
     explicit KeyFinder(const ContentSet& set) : _set(set), _files(set.buildFiles.begin(), set.buildFiles.end()) {
         if (const std::string* fonts = set.Text("fonts.json")) {
             try {
-                for (const auto& [stack, faces] : Member(Json::parse(*fonts), "stacks").items()) {
+                const Json parsed = Json::parse(*fonts);
+                for (const auto& [stack, faces] : Member(parsed, "stacks").items()) {
                     _fontStacks.insert("fonts/" + stack);
                 }
             } catch (const Json::exception&) {
