@@ -67,6 +67,7 @@ void DrawFigureSheet(const std::string& who, const fs::path& out) {
     AddClip(sheet, plain, "GettingUp", Facing::Back, Action::GettingUp, 4, 4, false);
     AddClip(sheet, plain, "HandStanding", Facing::Back, Action::HandStanding, 6, 6, false);
     sheet.Write(out, "sprites/figures/" + Lower(who));
+    sheet.WriteFrames(out, "sprites/figures/" + Lower(who), "anim/" + Lower(who));
 }
 
 }  // namespace

@@ -61,6 +61,20 @@ void SpriteSheet::Write(const fs::path& out, const std::string& key) const {
     contentcheck::WriteFileText(out / (key + ".sheet.json"), description.dump(1) + "\n");
 }
 
+void SpriteSheet::WriteFrames(const fs::path& out, const std::string& key, const std::string& clipFolder) const {
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        _cells[i]->WritePng(out, key + "/" + _names[i]);
+    }
+    for (const auto& [name, clip] : _clips.items()) {
+        Json frames = Json::array();
+        for (const auto& frame : clip["frames"]) {
+            frames.push_back(key + "/" + frame.get<std::string>());
+        }
+        const Json file{{"frames", frames}, {"fps", clip["fps"]}, {"loop", clip["loop"]}};
+        contentcheck::WriteFileText(out / (clipFolder + "/" + name + ".clip.json"), file.dump(1) + "\n");
+    }
+}
+
 void WriteSingleSheet(const fs::path& out, const std::string& key, int width, int height, double pivotX,
                       double pivotY, int border) {
     Json cell{{"name", fs::path(key).filename().string()},

@@ -56,6 +56,11 @@ public:
 
     // Writes `<key>.png` and `<key>.sheet.json`.
     void Write(const std::filesystem::path& out, const std::string& key) const;
+    // Writes each cell as its own picture, `<key>/<cell>.png` (the engine draws
+    // whole pictures, so an animation's frames are pictures of their own), and
+    // each clip as `<clipFolder>/<clip>.clip.json` naming those frames.
+    void WriteFrames(const std::filesystem::path& out, const std::string& key,
+                     const std::string& clipFolder) const;
 
 private:
     int _cellWidth;

@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "contentcheck/ContentFiles.hpp"
+#include "contentcheck/FigureAnimations.hpp"
 #include "contentcheck/RoomPlan.hpp"
+#include "contentcheck/RoomScenes.hpp"
 #include "contentcheck/SceneAssembly.hpp"
 #include "domain/EnumTraits.hpp"
 #include "domain/Enumerations.hpp"
@@ -131,8 +133,23 @@ void ExpandConditions(const BuildOptions& options, Faults& faults) {
 }
 
 void ExpandRooms(const BuildOptions& options, Faults& faults) {
+    const std::string skeletonFile = "scenes/room.template.json";
+    std::optional<Json> skeleton;
+    if (const auto text = ReadFileText(options.source / skeletonFile)) {
+        try {
+            skeleton = Json::parse(*text);
+        } catch (const Json::parse_error& error) {
+            faults.Add(skeletonFile, 0, std::string("not JSON: ") + error.what());
+        }
+    } else {
+        faults.Add(skeletonFile, 0, "missing: the room scenes are made from it");
+    }
     std::vector<Json> arrivals;
     for (const auto& [file, plan] : ReadPlans(options.source, faults)) {
+        if (skeleton) {
+            WriteFileText(options.out / ("scenes/" + plan.room + ".scene.json"),
+                          SceneText(RoomScene(*skeleton, plan, faults, skeletonFile)));
+        }
         for (const auto& door : plan.doors) {
             arrivals.push_back(Json{{"fromScene", door.to}, {"toScene", plan.room}, {"x", door.arrive.x},
                                     {"y", door.arrive.y}, {"direction", door.facing}});
@@ -272,6 +289,7 @@ Faults BuildContent(const BuildOptions& options) {
     ExpandConditions(options, faults);
     ExpandRooms(options, faults);
     AssembleScenes(options, faults);
+    BuildFigureAnimations(options.source, options.out, faults);
     AssembleLicences(options, faults);
     if (options.copyFonts) {
         CopyFonts(options, faults);

@@ -6,6 +6,7 @@
 // then look at what did load.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@
 #include "scenario/ParameterSheet.hpp"
 #include "scenario/ScenarioBook.hpp"
 
+namespace vt::engine {
+class ComponentRegistry;
+}
+
 namespace vt::contentcheck {
 
 struct CheckOptions {
@@ -33,6 +38,10 @@ struct CheckOptions {
     std::filesystem::path build;   // content/build
     // Leave out the checks of generated pictures and sounds (a tables-only build).
     bool skipGeneratedAssets = false;
+    // Registers the game's component types, for building the scenes as the
+    // game does (contentgame/GameComponents.hpp); without it the scenes'
+    // components stay unchecked, which the check reports as pending.
+    std::function<void(engine::ComponentRegistry&)> registerComponents;
 };
 
 struct ContentSet {

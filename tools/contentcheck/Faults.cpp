@@ -8,6 +8,18 @@ void Faults::Add(std::string file, std::size_t line, std::string message) {
     _faults.push_back({std::move(file), line, std::move(message)});
 }
 
+void Faults::AddPending(std::string file, std::string message) {
+    _pending.push_back({std::move(file), 0, std::move(message)});
+}
+
+std::string Faults::PendingReport() const {
+    std::string text;
+    for (const auto& entry : _pending) {
+        text += entry.file + ": not checkable yet: " + entry.message + "\n";
+    }
+    return text;
+}
+
 std::string Faults::Report() const {
     std::string text;
     for (const auto& fault : _faults) {

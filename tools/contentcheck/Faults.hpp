@@ -20,13 +20,21 @@ struct Fault {
 class Faults {
 public:
     void Add(std::string file, std::size_t line, std::string message);
+    // What cannot be checked yet, and why (a port no component answers yet):
+    // reported beside the faults, never failing the check, so the gap stays
+    // visible until the missing piece lands.
+    void AddPending(std::string file, std::string message);
     const std::vector<Fault>& All() const { return _faults; }
+    const std::vector<Fault>& Pending() const { return _pending; }
     bool Empty() const { return _faults.empty(); }
     // `file:line: message` per fault, one a line, in the order found.
     std::string Report() const;
+    // `file: not checkable yet: message` per pending check.
+    std::string PendingReport() const;
 
 private:
     std::vector<Fault> _faults;
+    std::vector<Fault> _pending;
 };
 
 // The 1-based line of the first occurrence of `needle` in `text`, or 1 when it

@@ -15,6 +15,7 @@
 
 #include "contentcheck/ContentBuild.hpp"
 #include "contentcheck/ContentSet.hpp"
+#include "contentgame/GameComponents.hpp"
 #include "log/Log.hpp"
 
 #if VT_CONTENT_WITH_ART
@@ -87,8 +88,8 @@ int main(int argc, char** argv) {
         }
     }
     if (verb == "check") {
-        const Faults faults = CheckContent({source, out, skipGenerated});
-        std::cout << faults.Report();
+        const Faults faults = CheckContent({source, out, skipGenerated, &RegisterGameComponents});
+        std::cout << faults.PendingReport() << faults.Report();
         std::cout << (faults.Empty() ? "content check: no faults\n"
                                      : "content check: " + std::to_string(faults.All().size()) + " faults\n");
         return faults.Empty() ? 0 : 1;

@@ -22,6 +22,15 @@ std::string ShortTypeName(const std::string& name) {
 
 }  // namespace detail
 
+bool ComponentRegistry::AnyExposes(std::string_view port) const {
+    for (const auto& [name, type] : _types) {
+        if (type->FindPort(port) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<Component> ComponentRegistry::Make(std::string_view name) const {
     const ComponentTypeInfo* type = Find(name);
     if (type == nullptr) {

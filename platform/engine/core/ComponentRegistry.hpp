@@ -37,6 +37,9 @@ public:
         const auto found = _types.find(std::string(name));
         return found == _types.end() ? nullptr : found->second.get();
     }
+    // Whether some registered type may be bound as the port (a content check
+    // tells a port no component answers yet from a scene that forgot one).
+    bool AnyExposes(std::string_view port) const;
     // A new component of a registered type, named after it; null for an unknown name.
     std::shared_ptr<Component> Make(std::string_view name) const;
 

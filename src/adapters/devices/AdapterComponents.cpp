@@ -15,6 +15,7 @@
 #include "adapters/devices/SaveConfirmDialogDevice.hpp"
 #include "adapters/devices/SlotDevice.hpp"
 #include "adapters/devices/StartButton.hpp"
+#include "adapters/input/TouchDevice.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 
 namespace vt {
@@ -35,6 +36,7 @@ void RegisterAdapterComponents(engine::ComponentRegistry& registry) {
     registry.Register<LanguageSwitcher>("LanguageSwitcher");
     registry.Register<DownloadCheckController>("DownloadCheckController");
     registry.Register<NetworkErrorController>("NetworkErrorController");
+    registry.Register<TouchDevice>("TouchDevice");
 }
 
 }  // namespace vt

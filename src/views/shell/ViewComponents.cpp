@@ -17,6 +17,7 @@
 #include "views/event/EventFigureViews.hpp"
 #include "views/event/InputFieldView.hpp"
 #include "views/field/FieldViews.hpp"
+#include "views/scenario/ScenarioFlagActive.hpp"
 #include "views/scenario/BackLogComponentView.hpp"
 #include "views/scenario/CustomScenarioGraphicView.hpp"
 #include "views/scenario/CustomScenarioMainGame.hpp"
@@ -62,6 +63,7 @@ void RegisterViewComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScenarioTitleView>("ScenarioTitleView");
     registry.Register<ScenarioUiView>("ScenarioUiView");
     registry.Register<InputFieldView>("InputFieldView");
+    registry.Register<ScenarioFlagActive>("ScenarioFlagActive");
     registry.Register<EffectsSoundManager>("EffectsSoundManager");
 }
 

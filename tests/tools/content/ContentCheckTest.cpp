@@ -10,6 +10,7 @@
 #include "contentcheck/ContentBuild.hpp"
 #include "contentcheck/ContentFiles.hpp"
 #include "contentcheck/ContentSet.hpp"
+#include "contentgame/GameComponents.hpp"
 
 namespace vt::contentcheck {
 namespace {
@@ -51,7 +52,7 @@ public:
     Faults BuildAndCheck() {
         BuildOptions build{Source(), Build(), {}, false};
         Faults faults = BuildContent(build);
-        const Faults checked = CheckContent({Source(), Build(), true});
+        const Faults checked = CheckContent({Source(), Build(), true, &RegisterGameComponents});
         for (const auto& fault : checked.All()) {
             faults.Add(fault.file, fault.line, fault.message);
         }
@@ -73,6 +74,18 @@ struct BrokenCase {
     std::function<void(ContentCopy&)> breakIt;
     const char* expected;  // a part of one fault's `file:line: message`
 };
+
+// Each case breaks a fresh copy and expects the check to name the fault.
+template <std::size_t N>
+void ExpectEachNamed(const BrokenCase (&cases)[N]) {
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        ContentCopy copy;
+        broken.breakIt(copy);
+        const std::string report = copy.BuildAndCheck().Report();
+        EXPECT_NE(report.find(broken.expected), std::string::npos) << report;
+    }
+}
 
 TEST(ContentCheck, NamesEveryBrokenCrossReference) {
     const BrokenCase cases[] = {
@@ -176,13 +189,54 @@ TEST(ContentCheck, NamesEveryBrokenCrossReference) {
          [](ContentCopy& c) { c.Replace("text/licenses.list", "libzip\tlibzip4\n", ""); },
          "does not name libzip"},
     };
-    for (const auto& broken : cases) {
-        SCOPED_TRACE(broken.what);
-        ContentCopy copy;
-        broken.breakIt(copy);
-        const std::string report = copy.BuildAndCheck().Report();
-        EXPECT_NE(report.find(broken.expected), std::string::npos) << report;
-    }
+    ExpectEachNamed(cases);
+}
+
+// The scenes are built as the game builds them; each case breaks one thing a
+// load would only warn about, or a port a context's classes need.
+TEST(ContentCheck, NamesEveryBrokenScene) {
+    const BrokenCase cases[] = {
+        {"a base scene naming another installer",
+         [](ContentCopy& c) { c.Replace("scenes/Daily/00-base.scene.json", "\"DailyInstaller\"", "\"DayInstaller\""); },
+         "scenes/Daily.scene.json:3: installer 'DayInstaller', must be 'DailyInstaller'"},
+        {"a base scene not resolving from its room",
+         [](ContentCopy& c) { c.Replace("scenes/Event/00-base.scene.json", "[\"@room\", ", "["); },
+         "resolves from [Scenario, Common], must be [@room, Scenario, Common]"},
+        {"a component type nobody registers",
+         [](ContentCopy& c) { c.Replace("scenes/Common/40-character.scene.json", "\"CharacterListView\"", "\"CharacterListPanel\""); },
+         "unknown component type 'CharacterListPanel'"},
+        {"a field the view does not have",
+         [](ContentCopy& c) { c.Replace("scenes/Common/40-character.scene.json", "\"eventPrefab\"", "\"eventTemplate\""); },
+         "unknown field 'eventTemplate'"},
+        {"a handler on an object that does not exist",
+         [](ContentCopy& c) { c.Replace("scenes/Common/40-character.scene.json", "#character.detail/UiView:Show", "#character.detial/UiView:Show"); },
+         "dangling reference '#character.detial'"},
+        {"a template naming another template that does not exist",
+         [](ContentCopy& c) { c.Replace("templates/ending-block.template.json", "templates/ending-title.template", "templates/ending-name.template"); },
+         "templates/ending-block.template.json:3: names the asset templates/ending-name.template"},
+        {"a fragment hanging under a canvas the base does not have",
+         [](ContentCopy& c) { c.Replace("scenes/Common/55-achievement.scene.json", "\"parent\": \"screens\"", "\"parent\": \"screen\""); },
+         "achievement.screen: parent 'screen' is not an object defined before it"},
+        {"a crew button left unbound",
+         [](ContentCopy& c) { c.Replace("scenes/Common/40-character.scene.json", "{\"type\": \"CharacterButtonView\", \"bind\": [\"ICharacterButtonView\"], ", "{\"type\": \"CharacterButtonView\", "); },
+         "Common needs exactly 7 components bound as ICharacterButtonView, has 6"},
+        {"the room skeleton's touch device unbound",
+         [](ContentCopy& c) { c.Replace("scenes/room.template.json", ", \"bind\": [\"ITouchDevice\"]", ""); },
+         "Daily needs a component bound as ITouchDevice over Corridor, Deck"},
+        {"a room's walking mesh misnamed",
+         [](ContentCopy& c) { c.Replace("scenes/room.template.json", "\"nav/{Room}\"", "\"nav/{Room}Floor\""); },
+         "names the asset nav/DeckFloor, which the build does not hold"},
+        {"a placeholder the generator does not know",
+         [](ContentCopy& c) { c.Replace("scenes/room.template.json", "sprites/rooms/{room}-front", "sprites/rooms/{rooom}-front"); },
+         "scenes/room.template.json:0: unknown placeholder {rooom}"},
+        {"a figure controller's state without its clip",
+         [](ContentCopy& c) { c.Replace("anim/templates/room-figure.controller.json", "anim/{who}/room-{room}", "anim/{who}/room-{Room}"); },
+         "names the asset anim/hotei/room-Basement"},
+        {"a controller the engine cannot read",
+         [](ContentCopy& c) { c.Replace("anim/templates/event-figure.controller.json", "\"mode\": \"IfNot\"", "\"mode\": \"Unless\""); },
+         "anim/daikoku.event.controller.json:0:"},
+    };
+    ExpectEachNamed(cases);
 }
 
 }  // namespace

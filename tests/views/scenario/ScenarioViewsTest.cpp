@@ -301,5 +301,21 @@ TEST_F(ScenarioEngineViews, ANewGameGivesTheParametersBackTheirDefaults) {
     EXPECT_FALSE(world.Engine().IsEndOfScenario());
 }
 
+TEST_F(ScenarioEngineViews, AFlaggedObjectIsShownExactlyWhileItsScenarioFlagIsTrue) {
+    world.harness.AddScene("Flags", R"({"scene": "Flags", "resolvesFrom": ["Scenario", "Common"], "objects": [
+        {"id": "panel", "name": "Panel", "active": false},
+        {"id": "flags", "name": "Flags", "components": [
+            {"type": "ScenarioFlagActive", "fields": {"parameter": "ending_select_open", "target": "#panel"}}]}]})");
+    auto flags = world.harness.Load("Flags");
+    ASSERT_TRUE(flags);
+    engine::GameObject* panel = flags->Find("Panel");
+    const std::pair<bool, bool> steps[] = {{true, true}, {true, true}, {false, false}, {true, true}};
+    for (const auto& [flag, shown] : steps) {
+        world.Engine().Params().Set<bool>("ending_select_open", flag);
+        world.harness.Step();
+        EXPECT_EQ(panel->ActiveSelf(), shown) << flag;
+    }
+}
+
 }  // namespace
 }  // namespace vt
