@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "art/FigureArt.hpp"
+#include "art/HudArt.hpp"
 #include "art/Picture.hpp"
 #include "art/PictureArt.hpp"
 #include "art/RoomArt.hpp"
@@ -88,6 +89,7 @@ void DrawAll(const fs::path& out, const fs::path& source) {
     DrawEndings(out);
     DrawProps(out);
     DrawInterface(out);
+    DrawHud(out);
 }
 
 void ReleaseFontCaches() {

@@ -1,0 +1,171 @@
+#pragma once
+// The free-play overlay on the headless engine: the Daily scene made of the
+// game's own HUD, calendar and guide fragments (content/scenes/Daily) and
+// their templates, stand-in pictures for every key they name, the 24 month
+// pictures bound for the month views, and the real presenters over the views
+// the scene binds.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../ViewFixtures.hpp"
+#include "adapters/devices/AdapterComponents.hpp"
+#include "adapters/presenters/calendar/CalendarPresenter.hpp"
+#include "adapters/presenters/hud/InformationUiPresenter.hpp"
+#include "adapters/presenters/hud/SideMenuPresenter.hpp"
+#include "adapters/presenters/tutorial/TutorialPresenter.hpp"
+#include "domain/ITextResourceReader.hpp"
+#include "domain/LocalizeManager.hpp"
+#include "domain/MonthSpritesData.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "support/engine/EngineHarness.hpp"
+#include "views/calendar/CalendarViews.hpp"
+#include "views/hud/HudViews.hpp"
+#include "views/language/LocalizedText.hpp"
+#include "views/tutorial/TutorialViews.hpp"
+
+namespace vt::test {
+
+inline std::string ReadContentFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every "sprites/..." key a JSON text names.
+inline void CollectSpriteKeys(const nlohmann::json& value, std::vector<std::string>& keys) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.starts_with("sprites/")) {
+            keys.push_back(text);
+        }
+    } else if (value.is_structured()) {
+        for (const auto& member : value) {
+            CollectSpriteKeys(member, keys);
+        }
+    }
+}
+
+inline engine::Vector2 Middle(const engine::RectF& rect) {
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+class DailyOverlayWorld {
+public:
+    static constexpr const char* Hud = "Daily/Hud/";
+    static constexpr const char* Menu = "Daily/SideMenuCanvas/";
+    static constexpr const char* Calendar = "Daily/CalendarCanvas/Calendar/";
+    static constexpr const char* Tutorial = "Daily/TutorialCanvas/Tutorial/";
+
+    // `edit` may change the fragments before the scene is made (a table of
+    // cases that differ in scene settings).
+    explicit DailyOverlayWorld(Language language = Language::Japanese,
+                               const std::function<void(nlohmann::json& objects)>& edit = {}) {
+        localize->ChangeLanguage(language);
+        RegisterHudViews(harness.Registry());
+        RegisterCalendarViews(harness.Registry());
+        RegisterTutorialViews(harness.Registry());
+        RegisterLanguageViews(harness.Registry());
+        RegisterAdapterComponents(harness.Registry());
+
+        const std::filesystem::path content(VT_CONTENT_DIR);
+        nlohmann::json objects = nlohmann::json::array();
+        std::vector<std::string> sprites;
+        for (const char* fragment : {"20-hud", "30-calendar", "40-tutorial"}) {
+            const auto file = nlohmann::json::parse(
+                ReadContentFile(content / "scenes/Daily" / (std::string(fragment) + ".scene.json")));
+            for (const auto& object : file.at("objects")) {
+                objects.push_back(object);
+            }
+        }
+        if (edit) {
+            edit(objects);
+        }
+        CollectSpriteKeys(objects, sprites);
+        harness.AddScene("Daily", nlohmann::json{{"scene", "Daily"}, {"objects", objects}}.dump());
+        for (const char* name : {"calendar-cell", "calendar-event", "tutorial-cell"}) {
+            const std::string text = ReadContentFile(content / "templates" / (std::string(name) + ".template.json"));
+            CollectSpriteKeys(nlohmann::json::parse(text), sprites);
+            harness.AddFile(std::string("templates/") + name + ".template.json", text);
+        }
+        const auto months = nlohmann::json::parse(ReadContentFile(content / "data/MonthSpritesData.json"));
+        CollectSpriteKeys(months, sprites);
+        for (const std::string& key : sprites) {
+            AddPictures(harness, {key});
+        }
+        for (const auto& entry : months.at("monthSpriteList")) {
+            monthArt->monthSpriteList.push_back(
+                {entry.at("monthsName").get<std::string>(),
+                 harness.Engine().Assets().LoadSprite(entry.at("image").get<std::string>())});
+        }
+        harness.Project().BindInstance(monthArt);
+
+        daily = harness.Load("Daily");
+        if (!daily) {
+            ADD_FAILURE() << "the Daily overlay did not load";
+            return;
+        }
+        di::Context& context = *daily->GetContext();
+        information = std::make_shared<InformationUiPresenter>(
+            context.Resolve<IClockView>(), context.Resolve<IHpView>(), context.Resolve<IInformationView>(),
+            context.Resolve<IMonthDisplayView>(), context.Resolve<IWeatherIconView>());
+        sideMenu = std::make_shared<SideMenuPresenter>(context.Resolve<ISideMenuView>());
+        sideMenu->Initialize();
+        calendar = std::make_shared<CalendarPresenter>(context.Resolve<ICalendarView>());
+        tutorial = std::make_shared<TutorialPresenter>(context.Resolve<ITutorialView>());
+        harness.Step();
+    }
+    ~DailyOverlayWorld() {
+        for (const auto& disposable : std::vector<std::shared_ptr<di::IDisposable>>{sideMenu, calendar, tutorial}) {
+            if (disposable) {
+                disposable->Dispose();
+            }
+        }
+    }
+
+    void Run(std::chrono::milliseconds span) {
+        using namespace std::chrono_literals;
+        for (auto spent = 0ms; spent < span; spent += 20ms) {
+            harness.Step(1, 20ms);
+        }
+    }
+    template <class T>
+    T* Component(const std::string& path) const {
+        engine::GameObject* object = harness.Find(path);
+        return object != nullptr ? object->Get<T>() : nullptr;
+    }
+    // The draw commands of the last frame under `path`.
+    std::vector<const engine::DrawCommand*> DrawnUnder(const std::string& path) const {
+        std::vector<const engine::DrawCommand*> drawn;
+        for (const auto& command : harness.LastFrame().Commands()) {
+            if (command.objectPath.starts_with(path)) {
+                drawn.push_back(&command);
+            }
+        }
+        return drawn;
+    }
+
+    // The text table outlives the scene, whose labels hold on to it until they are destroyed.
+    std::shared_ptr<LocalizeManager> localize = std::make_shared<LocalizeManager>(std::make_shared<InMemoryTextResources>(
+        std::string(LocalizeManager::ResourceName), ReadContentFile(std::filesystem::path(VT_CONTENT_DIR) / "text/Localize.csv")));
+    LocalizeManager::Installation texts{*localize};
+    EngineHarness harness;
+    std::shared_ptr<MonthSpritesData> monthArt = std::make_shared<MonthSpritesData>();
+    std::shared_ptr<engine::Scene> daily;
+    std::shared_ptr<InformationUiPresenter> information;
+    std::shared_ptr<SideMenuPresenter> sideMenu;
+    std::shared_ptr<CalendarPresenter> calendar;
+    std::shared_ptr<TutorialPresenter> tutorial;
+};
+
+}  // namespace vt::test
