@@ -10,52 +10,25 @@
 // success. Fonts come from the system packages (fonts-dejavu-core,
 // fonts-ipafont-gothic) under the game's face keys.
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "audio/AudioComponents.hpp"
-#include "di/Context.hpp"
+#include "ShotStage.hpp"
 #include "domain/LocalizeManager.hpp"
 #include "domain/MonthSpritesData.hpp"
 #include "engine/assets/AssetStore.hpp"
-#include "engine/assets/MemorySource.hpp"
-#include "engine/core/ComponentRegistry.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/core/EngineComponents.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Scene.hpp"
-#include "engine/core/SceneManager.hpp"
-#include "engine/render/ScreenCapture.hpp"
-#include "sdl/ImageCodec.hpp"
-#include "sdl/SdlFontCache.hpp"
-#include "sdl/SdlFonts.hpp"
-#include "sdl/SdlInput.hpp"
-#include "sdl/SdlLibrary.hpp"
-#include "sdl/SdlRenderer.hpp"
-#include "tasks/FrameScheduler.hpp"
-#include "ui/UiComponents.hpp"
-#include "ui/UiSystem.hpp"
 #include "views/ending/EndingView.hpp"
 #include "views/ending/EndingViews.hpp"
 
 namespace {
 
 using namespace vt;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -128,18 +101,9 @@ engine::Image Month(int month) {
 }
 
 int Run(const std::filesystem::path& fixtures, const std::string& screenshot, bool software) {
-    sdl::SdlLibrary library(software ? sdl::SdlLibrary::Nothing : sdl::SdlLibrary::Video);
-    if (!library.IsReady()) {
-        std::fprintf(stderr, "vt-ending-shot: SDL could not start: %s\n", library.Error().c_str());
-        return 1;
-    }
-    sdl::ImageCodec codec;
     engine::MemorySource files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(fixtures)) {
-        if (entry.is_regular_file()) {
-            files.Add(std::filesystem::relative(entry.path(), fixtures).generic_string(), ReadFile(entry.path()));
-        }
-    }
+    shot::AddFolder(files, fixtures);
+    sdl::ImageCodec codec;
     files.Add("sprites/endings/human.png", codec.EncodePng(Figure({236, 196, 150}, {60, 110, 150}, {255, 238, 200})));
     files.Add("sprites/endings/goddess.png", codec.EncodePng(Figure({250, 228, 170}, {70, 140, 170}, {255, 255, 235})));
     files.Add("sprites/endings/evil.png", codec.EncodePng(Figure({70, 60, 90}, {30, 40, 60}, {150, 140, 170})));
@@ -154,110 +118,45 @@ int Run(const std::filesystem::path& fixtures, const std::string& screenshot, bo
         files.Add("sprites/months/ja-" + std::string(month < 9 ? "0" : "") + std::to_string(month + 1) + ".png",
                   codec.EncodePng(Month(month)));
     }
-    sdl::SdlFontCache fontCache(&files);
-    // The game's face keys, and the UI's default stack before the boot replaces it.
-    const std::string latin = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    const std::string japanese = ReadFile("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf");
-    for (const char* key : {"fonts/ui-latin", "fonts/dejavu"}) {
-        fontCache.AddFile(key, latin);
-    }
-    for (const char* key : {"fonts/ui-jp", "fonts/ipagothic"}) {
-        fontCache.AddFile(key, japanese);
-    }
-    sdl::SdlFonts fonts(fontCache);
-
-    const sdl::RenderSources sources{&files, codec, fontCache};
-    auto renderer =
-        software ? sdl::SdlRenderer::OpenSoftware(sources) : sdl::SdlRenderer::OpenWindow("Vantorel", sources);
-    if (!renderer) {
+    shot::ShotStage stage("vt-ending-shot", files, software, "Vantorel");
+    if (!stage.IsReady()) {
         return 1;
     }
-
-    tasks::ManualFrameScheduler scheduler;
-    engine::ComponentRegistry registry;
-    engine::RegisterEngineComponents(registry);
-    ui::RegisterUiComponents(registry);
-    audio::RegisterAudioComponents(registry);
-    RegisterEndingViews(registry);
-    di::Context project("Project");
+    RegisterEndingViews(stage.Registry());
     LocalizeManager texts(nullptr);
     const LocalizeManager::Installation installed(texts);
-    int status = 0;
-    {
-        engine::Engine engine(scheduler, files, registry);
-        ui::UiSystem ui(engine, fonts);
-        ui.SetFallbackFonts({"fonts/ui-latin", "fonts/ui-jp"});
-        engine.Scenes().SetProjectContext(&project);
-        auto months = std::make_shared<MonthSpritesData>();
-        for (int month = 0; month < 12; ++month) {
-            const std::string key = "sprites/months/ja-" + std::string(month < 9 ? "0" : "") + std::to_string(month + 1);
-            months->monthSpriteList.push_back({key, engine.Assets().LoadSprite(key)});
-        }
-        project.BindInstance(months);
-        sdl::SdlInput input;
-
-        const auto load = engine.Scenes().LoadAdditive("Common");
-        for (int i = 0; i < 10 && !load->IsDone(); ++i) {
-            engine.RunFrame(std::chrono::milliseconds(16));
-        }
-        if (!load->IsDone() || load->Error()) {
-            std::fprintf(stderr, "vt-ending-shot: the fixture scene did not load\n");
-            return 1;
-        }
-        auto* view = load->GetScene()->Find("Canvas/Ending")->Get<EndingView>();
-        std::map<GameDate, std::vector<std::string>> year;
-        for (int month = 0; month < 12; ++month) {
-            year[GameDate(month)] = {};
-        }
-        year[GameDate(0)] = {"七人の食卓"};
-        year[GameDate(2)] = {"雨の日の大鍋", "白い海図"};
-        year[GameDate(4)] = {"絡まった網"};
-        year[GameDate(9)] = {"ほどける結び目 / Knots Undone"};
-        auto shown = view->ShowAsync("エビス", "あなたのしあわせ", "船尾で並んで同じ竿を握る。\nSide by side at the stern.",
-                                     EndingFigure::Goddess, "2026年12月29日 18:05", true, year,
-                                     {RelationshipRank::Yellow, RelationshipRank::Purple, RelationshipRank::Green,
-                                      RelationshipRank::Red, RelationshipRank::Orange, RelationshipRank::Blue,
-                                      RelationshipRank::Black});
-        // The screen opens over 50 frames that nothing needs to see; the window
-        // draws only the last two (drawing into a window on a virtual display is
-        // slow on a busy machine).
-        constexpr int Frames = 52;
-        constexpr int ShownFrames = 2;
-        tasks::Task<engine::Image> capture;
-        for (int frame = 0; frame < Frames; ++frame) {
-            if (frame == Frames - ShownFrames) {
-                engine.SetRenderer(renderer.get());
-            }
-            if (!software && frame >= Frames - ShownFrames && !input.Pump(renderer->Window())) {
-                break;
-            }
-            if (frame == Frames - 1) {
-                capture = engine.Capture().CaptureScreenAsync();
-            }
-            engine.RunFrame(std::chrono::milliseconds(16));
-            if (frame >= Frames - ShownFrames) {
-                renderer->Present();
-            }
-        }
-        if (!shown.IsCompleted()) {
-            std::fprintf(stderr, "vt-ending-shot: the ending screen did not open\n");
-            status = 1;
-        } else if (!screenshot.empty()) {
-            if (!capture.IsValid() || !capture.IsCompleted()) {
-                std::fprintf(stderr, "vt-ending-shot: no screenshot was taken\n");
-                return 1;
-            }
-            const std::string png = codec.EncodePng(capture.Result());
-            std::ofstream out(screenshot, std::ios::binary);
-            out << png;
-            if (!out || png.empty()) {
-                std::fprintf(stderr, "vt-ending-shot: the screenshot could not be written to %s\n",
-                             screenshot.c_str());
-                status = 1;
-            }
-        }
+    auto months = std::make_shared<MonthSpritesData>();
+    for (int month = 0; month < 12; ++month) {
+        const std::string key = "sprites/months/ja-" + std::string(month < 9 ? "0" : "") + std::to_string(month + 1);
+        months->monthSpriteList.push_back({key, stage.Engine().Assets().LoadSprite(key)});
     }
-    return status;
+    stage.Project().BindInstance(months);
+
+    engine::Scene* common = stage.LoadScene("Common");
+    if (common == nullptr) {
+        return 1;
+    }
+    auto* view = common->Find("Canvas/Ending")->Get<EndingView>();
+    std::map<GameDate, std::vector<std::string>> year;
+    for (int month = 0; month < 12; ++month) {
+        year[GameDate(month)] = {};
+    }
+    year[GameDate(0)] = {"七人の食卓"};
+    year[GameDate(2)] = {"雨の日の大鍋", "白い海図"};
+    year[GameDate(4)] = {"絡まった網"};
+    year[GameDate(9)] = {"ほどける結び目 / Knots Undone"};
+    auto shown = view->ShowAsync("エビス", "あなたのしあわせ", "船尾で並んで同じ竿を握る。\nSide by side at the stern.",
+                                 EndingFigure::Goddess, "2026年12月29日 18:05", true, year,
+                                 {RelationshipRank::Yellow, RelationshipRank::Purple, RelationshipRank::Green,
+                                  RelationshipRank::Red, RelationshipRank::Orange, RelationshipRank::Blue,
+                                  RelationshipRank::Black});
+    // The screen opens over 50 frames that nothing needs to see.
+    stage.RunFrames(52);
+    if (!shown.IsCompleted()) {
+        stage.Fail("the ending screen did not open");
+        return 1;
+    }
+    return screenshot.empty() || stage.WriteCapture(screenshot) ? 0 : 1;
 }
 
 }  // namespace

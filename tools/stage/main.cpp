@@ -21,41 +21,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "audio/AudioComponents.hpp"
+#include "ShotStage.hpp"
 #include "audio/AudioSystem.hpp"
 #include "audio/NullAudio.hpp"
 #include "di/Context.hpp"
 #include "di/Installer.hpp"
 #include "engine/assets/MemorySource.hpp"
-#include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/EngineComponents.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
-#include "engine/render/ScreenCapture.hpp"
 #include "scenario/IScenarioAssets.hpp"
 #include "scenario/SaveRecords.hpp"
 #include "scenario/ScenarioEngine.hpp"
-#include "sdl/ImageCodec.hpp"
-#include "sdl/SdlFontCache.hpp"
-#include "sdl/SdlFonts.hpp"
-#include "sdl/SdlInput.hpp"
-#include "sdl/SdlLibrary.hpp"
-#include "sdl/SdlRenderer.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
 #include "tasks/FrameScheduler.hpp"
-#include "ui/UiComponents.hpp"
-#include "ui/UiSystem.hpp"
-#include "ui/events/EventSystem.hpp"
 #include "views/scenario/ScenarioStageView.hpp"
 #include "views/shell/ViewComponents.hpp"
 
@@ -92,13 +78,6 @@ engine::Image EveningPicture() {
         }
     }
     return picture;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 class MemoryAssets final : public scenario::IScenarioAssets {
@@ -159,110 +138,52 @@ std::string StageOnly(const std::string& sceneFile) {
 
 int Run(const std::filesystem::path& contentDir, const std::string& screenshot, int frames, bool software,
         bool play) {
-    sdl::SdlLibrary library(software ? 0 : sdl::SdlLibrary::Video);
-    if (!library.IsReady()) {
-        std::fprintf(stderr, "vt-stage: SDL could not start: %s\n", library.Error().c_str());
-        return 1;
-    }
-    const std::string sceneFile = ReadFile(contentDir / "scenes" / "Scenario.scene.json");
+    const std::string sceneFile = shot::ReadFile(contentDir / "scenes" / "Scenario.scene.json");
     if (sceneFile.empty()) {
         std::fprintf(stderr, "vt-stage: no scene file in %s\n", contentDir.c_str());
         return 1;
     }
-    sdl::ImageCodec codec;
     engine::MemorySource files;
+    shot::ShotStage stage("vt-stage", files, software, "Vantorel: the stage");
+    if (!stage.IsReady()) {
+        return 1;
+    }
     files.Add("scenes/Scenario.scene.json", StageOnly(sceneFile));
-    files.Add("sprites/stage/evening.png", codec.EncodePng(EveningPicture()));
-    sdl::SdlFontCache fontCache(&files);
-    fontCache.AddFile("fonts/ui-latin", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    fontCache.AddFile("fonts/ui-jp", ReadFile("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"));
-    // The UI's default fallback faces, under their own keys.
-    fontCache.AddFile("fonts/dejavu", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    fontCache.AddFile("fonts/ipagothic", ReadFile("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"));
-    sdl::SdlFonts fonts(fontCache);
-
-    const sdl::RenderSources sources{&files, codec, fontCache};
-    auto renderer = software ? sdl::SdlRenderer::OpenSoftware(sources)
-                             : sdl::SdlRenderer::OpenWindow("Vantorel: the stage", sources);
-    if (!renderer) {
-        return 1;
-    }
-
-    tasks::ManualFrameScheduler scheduler;
-    engine::ComponentRegistry registry;
-    engine::RegisterEngineComponents(registry);
-    ui::RegisterUiComponents(registry);
-    audio::RegisterAudioComponents(registry);
-    RegisterViewComponents(registry);
+    files.Add("sprites/stage/evening.png", stage.Codec().EncodePng(EveningPicture()));
+    RegisterViewComponents(stage.Registry());
     storage::TemporaryDataDirectory data;
-    di::Context project("Project");
-    engine::Engine engine(scheduler, files, registry);
-    engine.SetRenderer(renderer.get());
-    engine.Scenes().SetProjectContext(&project);
+    engine::Engine& engine = stage.Engine();
     engine.Scenes().SetInstallers(
-        {{"StageInstaller", [&] { return std::make_unique<StageInstaller>(scheduler, data); }}});
-    ui::UiSystem ui(engine, fonts);
-    audio::NullAudio silence(scheduler);
+        {{"StageInstaller", [&] { return std::make_unique<StageInstaller>(stage.Scheduler(), data); }}});
+    audio::NullAudio silence(stage.Scheduler());
     audio::AudioSystem audio(engine, silence, false);
-    sdl::SdlInput input;
 
-    const auto load = engine.Scenes().LoadAdditive("Scenario");
-    for (int i = 0; i < 10 && !load->IsDone(); ++i) {
-        engine.RunFrame(std::chrono::milliseconds(16));
-    }
-    if (!load->IsDone() || load->Error()) {
-        std::fprintf(stderr, "vt-stage: the stage did not load\n");
+    engine::Scene* scene = stage.LoadScene("Scenario");
+    if (scene == nullptr) {
         return 1;
     }
-    auto scenario = load->GetScene()->GetContext()->Resolve<scenario::ScenarioEngine>();
+    auto scenario = scene->GetContext()->Resolve<scenario::ScenarioEngine>();
     engine.AddToSlot(engine::FrameSlot::AfterUpdate, [&] { scenario->Update(); });
     engine.AddToSlot(engine::FrameSlot::FrameEnd, [&] { scenario->EndFrame(); });
     tasks::Task<> boot = scenario->BootAsync({"", "params", {"stage"}});
     engine.RunFrame(std::chrono::milliseconds(16));
     if (!scenario->IsBooted()) {
-        std::fprintf(stderr, "vt-stage: the fixture chapter did not boot\n");
+        stage.Fail("the fixture chapter did not boot");
         return 1;
     }
     scenario->PlayFromLabel("Stage");
 
-    tasks::Task<engine::Image> capture;
-    for (int frame = 0; play || frame < frames; ++frame) {
-        if (!software) {
-            if (!input.Pump(renderer->Window())) {
-                break;
-            }
-            for (const sdl::PointerEvent& pointer : input.TakePointers()) {
-                switch (pointer.phase) {
-                    case sdl::PointerEvent::Phase::Down: ui.Events().PointerDown(pointer.pointerId, pointer.screen); break;
-                    case sdl::PointerEvent::Phase::Move: ui.Events().PointerMove(pointer.pointerId, pointer.screen); break;
-                    case sdl::PointerEvent::Phase::Up: ui.Events().PointerUp(pointer.pointerId, pointer.screen); break;
-                }
-            }
-        }
-        if (frame == frames - 1) {
-            capture = engine.Capture().CaptureScreenAsync();
-        }
-        engine.RunFrame(std::chrono::milliseconds(16));
-        if (!software) {
-            renderer->Present();
-        }
+    // Every frame is drawn: the page types itself out and the golden image
+    // shows the window's own frame, not a first one.
+    if (!stage.RunFrames(frames, frames)) {
+        return 0;
     }
-    auto* stage = load->GetScene()->Find("Stage")->Get<ScenarioStageView>();
-    std::printf("page %s %s\n", stage->CurrentPage().speaker.c_str(), stage->CurrentPage().text.c_str());
-    if (!screenshot.empty()) {
-        if (!capture.IsValid() || !capture.IsCompleted()) {
-            std::fprintf(stderr, "vt-stage: no screenshot was taken\n");
-            return 1;
-        }
-        const std::string png = codec.EncodePng(capture.Result());
-        std::ofstream out(screenshot, std::ios::binary);
-        out << png;
-        if (!out || png.empty()) {
-            std::fprintf(stderr, "vt-stage: the screenshot could not be written to %s\n", screenshot.c_str());
-            return 1;
-        }
+    if (play) {
+        stage.Play();
     }
-    return 0;
+    auto* view = scene->Find("Stage")->Get<ScenarioStageView>();
+    std::printf("page %s %s\n", view->CurrentPage().speaker.c_str(), view->CurrentPage().text.c_str());
+    return screenshot.empty() || stage.WriteCapture(screenshot) ? 0 : 1;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // in the rooms (higher first, so lower figures stand in front).
 
 #include "engine/core/Component.hpp"
+#include "engine/core/FieldCodec.hpp"
 #include "engine/core/Layer.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/math/RectInt.hpp"
@@ -16,6 +17,33 @@ namespace vt::engine {
 
 enum class SortAxis { Z, Y };
 
+// The layers a camera shows, in a scene file `"cullingLayers": ["Default", "Room"]`;
+// every layer when the field is absent. A room camera and the scenario's camera
+// each show their own layers, so nothing is drawn twice.
+struct CullingLayers {
+    LayerMask mask = AllLayers;
+};
+
+template <>
+struct FieldCodec<CullingLayers> {
+    static void Read(const nlohmann::json& value, CullingLayers& out, FieldReader& reader) {
+        if (!value.is_array()) {
+            reader.Warn("expected a list of layer names");
+            return;
+        }
+        LayerMask mask = 0;
+        for (const auto& item : value) {
+            const auto layer = item.is_string() ? ParseLayer(item.get_ref<const std::string&>()) : std::nullopt;
+            if (!layer) {
+                reader.Warn("no such layer: " + item.dump());
+                continue;
+            }
+            mask |= MaskOf(*layer);
+        }
+        out.mask = mask;
+    }
+};
+
 class Camera2D : public Component {
 public:
     template <class Type>
@@ -23,6 +51,7 @@ public:
         type.Field("orthographicSize", &Camera2D::_orthographicSize)
             .Field("depth", &Camera2D::_depth)
             .Field("clearColor", &Camera2D::_clearColor)
+            .Field("cullingLayers", &Camera2D::_culling)
             .Field("sortByY", &Camera2D::_sortByY);
     }
 
@@ -33,8 +62,8 @@ public:
     void SetViewport(RectF viewport) { _viewport = viewport; }
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
-    LayerMask CullingMask() const { return _cullingMask; }
-    void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
+    LayerMask CullingMask() const { return _culling.mask; }
+    void SetCullingMask(LayerMask mask) { _culling.mask = mask; }
     Color ClearColor() const { return _clearColor; }
     SortAxis GetSortAxis() const { return _sortByY ? SortAxis::Y : SortAxis::Z; }
     void SetSortAxis(SortAxis axis) { _sortByY = axis == SortAxis::Y; }
@@ -65,7 +94,7 @@ private:
     float _orthographicSize = 3.75F;
     RectF _viewport{0, 0, 1, 1};
     float _depth = 0;
-    LayerMask _cullingMask = AllLayers;
+    CullingLayers _culling;
     Color _clearColor{0, 0, 0, 1};
     bool _sortByY = false;
 };

@@ -29,6 +29,9 @@ tasks::Task<> SetScenarioLanguageAsync(std::shared_ptr<IScenarioLanguagePresente
                                        Language language) {
     try {
         co_await presenter->SetScenarioLanguageAsync(language);
+    } catch (const tasks::OperationCanceledException&) {
+        // The game closed or the scene went before the engine answered.
+        log::Info("Setting the scenario language to {} was cancelled", EnumName(language));
     } catch (const std::exception& error) {
         log::Error("The scenario language could not be set to {}: {}", EnumName(language),
                    error.what());

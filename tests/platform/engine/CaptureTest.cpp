@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -122,6 +123,32 @@ TEST(Camera2D, RenderToImageDrawsTheCameraAloneAtThePicturesSize) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_NEAR(sprite->screenRect.width, 62.4F, 1e-3);
     EXPECT_NEAR(sprite->screenRect.x, 54 - 31.2F, 1e-3);
+}
+
+TEST(Camera2D, EachCameraDrawsOnlyItsCullingLayers) {
+    EngineHarness harness;
+    harness.AddScene("View", R"({"scene": "View", "objects": [
+        {"id": "room", "name": "RoomCamera", "components": [
+            {"type": "Camera2D", "fields": {"depth": 0, "cullingLayers": ["Default", "Room"]}}]},
+        {"id": "stage", "name": "StageCamera", "components": [
+            {"type": "Camera2D", "fields": {"depth": 10, "cullingLayers": ["ScenarioUI", "Nowhere"]}}]},
+        {"id": "all", "name": "EveryLayerCamera", "components": [{"type": "Camera2D", "fields": {"depth": 20}}]},
+        {"id": "floor", "name": "Floor", "layer": "Room", "components": [{"type": "SpriteRenderer"}]},
+        {"id": "line", "name": "Line", "layer": "ScenarioUI", "components": [{"type": "SpriteRenderer"}]}]})");
+    vt::log::Capture log;
+    auto scene = harness.Load("View");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(log.Count(vt::log::Severity::Warning, "no such layer: \"Nowhere\""), 1);
+    harness.Step();
+
+    std::vector<std::string> drawn;
+    for (const auto& command : harness.LastFrame().Commands()) {
+        if (command.kind == DrawKind::Sprite) {
+            drawn.push_back(command.objectPath);
+        }
+    }
+    // Camera by camera in depth order; the last shows every layer.
+    EXPECT_EQ(drawn, (std::vector<std::string>{"View/Floor", "View/Line", "View/Floor", "View/Line"}));
 }
 
 TEST(PostProcessVolume, RecordsTheEnabledEffectsWithTheirExactValues) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../PendingCalls.hpp"
 #include "domain/ITextResourceReader.hpp"
 #include "domain/LocalizeManager.hpp"
+#include "log/Log.hpp"
 #include "support/controllers/FakeLanguageSwitcher.hpp"
 #include "support/presenters/FakeLanguagePanel.hpp"
 #include "support/presenters/FakeSaveLoadLocalizePresenter.hpp"
@@ -150,6 +152,19 @@ TEST_F(LanguageUseCaseTest, AFailedStoreKeepsTheLanguageShown) {
     _switchers[0]->LanguageSubject.OnNext(Language::English);
     EXPECT_EQ(_localize->CurrentLanguage(), Language::English);
     EXPECT_EQ(_store->SetAsyncCalls.Count(), 1u);
+}
+
+TEST_F(LanguageUseCaseTest, TheScenarioLanguageCancelledAtShutdownIsNoError) {
+    _scenario->SetScenarioLanguageAsyncCalls.CompleteLater();
+    Start();
+    log::Capture captured;
+    _scenario->SetScenarioLanguageAsyncCalls.Cancel();
+    EXPECT_EQ(captured.Count(log::Severity::Error), 0);
+    EXPECT_EQ(captured.Count(log::Severity::Info, "cancelled"), 1);
+
+    _switchers[0]->LanguageSubject.OnNext(Language::English);
+    _scenario->SetScenarioLanguageAsyncCalls.Fail(std::make_exception_ptr(std::runtime_error("no stage")));
+    EXPECT_EQ(captured.Count(log::Severity::Error, "no stage"), 1);
 }
 
 }  // namespace
