@@ -12,20 +12,19 @@
 // well, to look at. Exit code 0 on success. Fonts come from the system
 // packages (fonts-dejavu-core, fonts-ipafont-gothic) under the game's keys.
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "ShotStage.hpp"
 #include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/presenters/calendar/CalendarPresenter.hpp"
 #include "adapters/presenters/hud/InformationUiPresenter.hpp"
@@ -34,27 +33,11 @@
 #include "art/ArtBook.hpp"
 #include "art/HudArt.hpp"
 #include "art/PictureArt.hpp"
-#include "di/Context.hpp"
 #include "domain/ITextResourceReader.hpp"
 #include "domain/LocalizeManager.hpp"
 #include "domain/MonthSpritesData.hpp"
 #include "engine/assets/AssetStore.hpp"
-#include "engine/assets/MemorySource.hpp"
-#include "engine/core/ComponentRegistry.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/core/EngineComponents.hpp"
-#include "engine/core/Scene.hpp"
-#include "engine/core/SceneManager.hpp"
-#include "engine/render/ScreenCapture.hpp"
-#include "sdl/ImageCodec.hpp"
-#include "sdl/SdlFontCache.hpp"
-#include "sdl/SdlFonts.hpp"
-#include "sdl/SdlInput.hpp"
-#include "sdl/SdlLibrary.hpp"
-#include "sdl/SdlRenderer.hpp"
-#include "tasks/FrameScheduler.hpp"
-#include "ui/UiComponents.hpp"
-#include "ui/UiSystem.hpp"
+#include "engine/core/GameObject.hpp"
 #include "ui/views/UiView.hpp"
 #include "ui/widgets/Button.hpp"
 #include "views/calendar/CalendarViews.hpp"
@@ -66,21 +49,7 @@ namespace {
 
 using namespace vt;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void AddFolder(engine::MemorySource& files, const fs::path& folder) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            files.Add(fs::relative(entry.path(), folder).generic_string(), ReadFile(entry.path()));
-        }
-    }
-}
+using shot::ReadFile;
 
 // The Daily scene from the overlay's fragments, in file-name order.
 std::string DailyScene(const fs::path& content) {
@@ -109,184 +78,95 @@ std::map<GameDate, std::vector<std::pair<EventKey, std::string>>> SeenYear() {
     return year;
 }
 
-class Shot {
-public:
-    Shot(engine::Engine& engine, sdl::SdlRenderer& renderer, sdl::SdlInput& input, bool software)
-        : _engine(engine), _renderer(renderer), _input(input), _software(software) {}
-
-    // Runs `frames` frames of 16 ms headless, then two in the window, and
-    // captures the last; false when the window closed or no picture came.
-    bool Capture(int frames, engine::Image& picture) {
-        tasks::Task<engine::Image> capture;
-        for (int frame = 0; frame < frames + 2; ++frame) {
-            const bool shown = frame >= frames;
-            _engine.SetRenderer(shown ? &_renderer : nullptr);
-            if (!_software && shown && !_input.Pump(_renderer.Window())) {
-                return false;
-            }
-            if (frame == frames + 1) {
-                capture = _engine.Capture().CaptureScreenAsync();
-            }
-            _engine.RunFrame(std::chrono::milliseconds(16));
-            if (shown) {
-                _renderer.Present();
-            }
-        }
-        if (!capture.IsValid() || !capture.IsCompleted()) {
-            return false;
-        }
-        picture = capture.Result();
-        return true;
-    }
-
-private:
-    engine::Engine& _engine;
-    sdl::SdlRenderer& _renderer;
-    sdl::SdlInput& _input;
-    bool _software;
-};
-
-bool WritePng(const sdl::ImageCodec& codec, const engine::Image& picture, const std::string& path) {
-    if (path.empty()) {
-        return true;
-    }
-    const std::string png = codec.EncodePng(picture);
-    std::ofstream out(path, std::ios::binary);
-    out << png;
-    if (!out || png.empty()) {
-        std::fprintf(stderr, "vt-daily-shot: the screenshot could not be written to %s\n", path.c_str());
+// Runs frames until the screen has settled and writes the last one.
+bool Capture(shot::ShotStage& stage, int frames, const std::string& path, const char* what) {
+    if (!stage.RunFrames(frames)) {
+        stage.Fail(std::string("the window closed before the ") + what + " was shown");
         return false;
     }
-    return true;
+    return path.empty() || stage.WriteCapture(path);
 }
 
 int Run(const fs::path& content, const std::string& hudShot, const std::string& calendarShot,
         const std::string& tutorialShot, bool software) {
     // The pictures the overlay names, drawn as the content build draws them.
-    const fs::path art = fs::temp_directory_path() / ("vt-daily-shot-" + std::to_string(::getpid()));
-    art::DrawPortraitsAndIcons(art);
-    art::DrawMonths(art);
-    art::DrawInterface(art);
-    art::DrawHud(art);
-    if (!tutorialShot.empty()) {
-        art::DrawTutorials(art);
-    }
-    art::ReleaseFontCaches();
-
-    sdl::SdlLibrary library(software ? sdl::SdlLibrary::Nothing : sdl::SdlLibrary::Video);
-    if (!library.IsReady()) {
-        std::fprintf(stderr, "vt-daily-shot: SDL could not start: %s\n", library.Error().c_str());
-        fs::remove_all(art);
-        return 1;
-    }
-    sdl::ImageCodec codec;
     engine::MemorySource files;
-    AddFolder(files, art);
-    fs::remove_all(art);
+    {
+        const fs::path art = fs::temp_directory_path() / ("vt-daily-shot-" + std::to_string(::getpid()));
+        art::DrawPortraitsAndIcons(art);
+        art::DrawMonths(art);
+        art::DrawInterface(art);
+        art::DrawHud(art);
+        if (!tutorialShot.empty()) {
+            art::DrawTutorials(art);
+        }
+        art::ReleaseFontCaches();
+        shot::AddFolder(files, art);
+        fs::remove_all(art);
+    }
     files.Add("scenes/Daily.scene.json", DailyScene(content));
     for (const auto& entry : fs::directory_iterator(content / "templates")) {
         files.Add("templates/" + entry.path().filename().string(), ReadFile(entry.path()));
     }
-
-    sdl::SdlFontCache fontCache(&files);
-    const std::string latin = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    const std::string japanese = ReadFile("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf");
-    for (const char* key : {"fonts/ui-latin", "fonts/dejavu"}) {
-        fontCache.AddFile(key, latin);
-    }
-    for (const char* key : {"fonts/ui-jp", "fonts/ipagothic"}) {
-        fontCache.AddFile(key, japanese);
-    }
-    sdl::SdlFonts fonts(fontCache);
-    const sdl::RenderSources sources{&files, codec, fontCache};
-    auto renderer =
-        software ? sdl::SdlRenderer::OpenSoftware(sources) : sdl::SdlRenderer::OpenWindow("Vantorel", sources);
-    if (!renderer) {
-        return 1;
-    }
-
-    tasks::ManualFrameScheduler scheduler;
-    engine::ComponentRegistry registry;
-    engine::RegisterEngineComponents(registry);
-    ui::RegisterUiComponents(registry);
-    RegisterHudViews(registry);
-    RegisterCalendarViews(registry);
-    RegisterTutorialViews(registry);
-    RegisterLanguageViews(registry);
-    RegisterAdapterComponents(registry);
-    di::Context project("Project");
+    // The table outlives the stage: the menu's labels hold on to it until the scene goes.
     LocalizeManager texts(std::make_shared<InMemoryTextResources>(std::string(LocalizeManager::ResourceName),
                                                                   ReadFile(content / "text/Localize.csv")));
     const LocalizeManager::Installation installed(texts);
-    int status = 0;
-    {
-        engine::Engine engine(scheduler, files, registry);
-        ui::UiSystem ui(engine, fonts);
-        ui.SetFallbackFonts({"fonts/ui-latin", "fonts/ui-jp"});
-        engine.Scenes().SetProjectContext(&project);
-        auto months = std::make_shared<MonthSpritesData>();
-        const auto table = nlohmann::json::parse(ReadFile(content / "data/MonthSpritesData.json"));
-        for (const auto& entry : table.at("monthSpriteList")) {
-            const std::string key = entry.at("image").get<std::string>();
-            months->monthSpriteList.push_back({entry.at("monthsName").get<std::string>(), engine.Assets().LoadSprite(key)});
-        }
-        project.BindInstance(months);
-        sdl::SdlInput input;
 
-        const auto load = engine.Scenes().LoadAdditive("Daily");
-        for (int i = 0; i < 10 && !load->IsDone(); ++i) {
-            engine.RunFrame(std::chrono::milliseconds(16));
-        }
-        if (!load->IsDone() || load->Error()) {
-            std::fprintf(stderr, "vt-daily-shot: the Daily scene did not load\n");
-            return 1;
-        }
-        di::Context& context = *load->GetScene()->GetContext();
-        InformationUiPresenter information(context.Resolve<IClockView>(), context.Resolve<IHpView>(),
-                                           context.Resolve<IInformationView>(), context.Resolve<IMonthDisplayView>(),
-                                           context.Resolve<IWeatherIconView>());
-        SideMenuPresenter sideMenu(context.Resolve<ISideMenuView>());
-        sideMenu.Initialize();
-        CalendarPresenter calendar(context.Resolve<ICalendarView>());
-        TutorialPresenter tutorial(context.Resolve<ITutorialView>());
-
-        information.UpdateTimeView("07:30");
-        information.UpdateMonthView("卯月");
-        information.UpdateWeatherView(Weather(Weather::Type::Sunny));
-        information.UpdateHpView(0.72F);
-        sideMenu.Construct("おふく", "");
-        calendar.Construct(SeenYear(), 3);
-        auto* menu = load->GetScene()->Find("SideMenuCanvas/SideMenu")->Get<ui::UiView>();
-        menu->Show();
-
-        Shot shot(engine, *renderer, input, software);
-        engine::Image picture;
-        // The menu slides in over 0.25 s; the time-skip button unlocks after 1.5 s of play.
-        if (!shot.Capture(100, picture) || !WritePng(codec, picture, hudShot)) {
-            std::fprintf(stderr, "vt-daily-shot: no picture of the HUD\n");
-            status = 1;
-        }
-        menu->Hide();
-        calendar.ShowCalendar();
-        if (status == 0 && (!shot.Capture(40, picture) || !WritePng(codec, picture, calendarShot))) {
-            std::fprintf(stderr, "vt-daily-shot: no picture of the calendar\n");
-            status = 1;
-        }
-        if (status == 0 && !tutorialShot.empty()) {
-            load->GetScene()->Find("CalendarCanvas/Calendar")->Get<ui::UiView>()->Hide();
-            tutorial.ShowTutorial();
-            shot.Capture(20, picture);
-            load->GetScene()->Find("TutorialCanvas/Tutorial/Controls/Next")->Get<ui::Button>()->Click();
-            if (!shot.Capture(40, picture) || !WritePng(codec, picture, tutorialShot)) {
-                std::fprintf(stderr, "vt-daily-shot: no picture of the guide\n");
-                status = 1;
-            }
-        }
-        sideMenu.Dispose();
-        calendar.Dispose();
-        tutorial.Dispose();
+    shot::ShotStage stage("vt-daily-shot", files, software, "Vantorel");
+    if (!stage.IsReady()) {
+        return 1;
     }
-    return status;
+    RegisterHudViews(stage.Registry());
+    RegisterCalendarViews(stage.Registry());
+    RegisterTutorialViews(stage.Registry());
+    RegisterLanguageViews(stage.Registry());
+    RegisterAdapterComponents(stage.Registry());
+    auto months = std::make_shared<MonthSpritesData>();
+    const auto table = nlohmann::json::parse(ReadFile(content / "data/MonthSpritesData.json"));
+    for (const auto& entry : table.at("monthSpriteList")) {
+        months->monthSpriteList.push_back({entry.at("monthsName").get<std::string>(),
+                                           stage.Engine().Assets().LoadSprite(entry.at("image").get<std::string>())});
+    }
+    stage.Project().BindInstance(months);
+    engine::Scene* daily = stage.LoadScene("Daily");
+    if (daily == nullptr) {
+        return 1;
+    }
+    di::Context& context = *daily->GetContext();
+    InformationUiPresenter information(context.Resolve<IClockView>(), context.Resolve<IHpView>(),
+                                       context.Resolve<IInformationView>(), context.Resolve<IMonthDisplayView>(),
+                                       context.Resolve<IWeatherIconView>());
+    SideMenuPresenter sideMenu(context.Resolve<ISideMenuView>());
+    sideMenu.Initialize();
+    CalendarPresenter calendar(context.Resolve<ICalendarView>());
+    TutorialPresenter tutorial(context.Resolve<ITutorialView>());
+
+    information.UpdateTimeView("07:30");
+    information.UpdateMonthView("卯月");
+    information.UpdateWeatherView(Weather(Weather::Type::Sunny));
+    information.UpdateHpView(0.72F);
+    sideMenu.Construct("おふく", "");
+    calendar.Construct(SeenYear(), 3);
+    auto* menu = daily->Find("SideMenuCanvas/SideMenu")->Get<ui::UiView>();
+    menu->Show();
+
+    // The menu slides in over 0.25 s; the time-skip button unlocks after 1.5 s of play.
+    bool captured = Capture(stage, 100, hudShot, "HUD");
+    menu->Hide();
+    calendar.ShowCalendar();
+    captured = captured && Capture(stage, 40, calendarShot, "calendar");
+    if (captured && !tutorialShot.empty()) {
+        daily->Find("CalendarCanvas/Calendar")->Get<ui::UiView>()->Hide();
+        tutorial.ShowTutorial();
+        stage.RunFrames(20);
+        daily->Find("TutorialCanvas/Tutorial/Controls/Next")->Get<ui::Button>()->Click();
+        captured = Capture(stage, 40, tutorialShot, "guide");
+    }
+    sideMenu.Dispose();
+    calendar.Dispose();
+    tutorial.Dispose();
+    return captured ? 0 : 1;
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void TutorialCell::UpdateContent(const TutorialItemData& item) {
     if (ui::Canvas* canvas = _pageCanvas.Get()) {
         canvas->SetOverrideSorting(selected);
         if (selected) {
-            canvas->SetSortingOrder(SelectedSortingOrder);
+            canvas->SetSortingOrder(_selectedSortingOrder);
         }
     }
     if (engine::Component* shine = _buttonShiny.Get()) {
@@ -101,7 +101,8 @@ void TutorialCell::Describe(engine::ComponentType<TutorialCell>& type) {
         .Field("imageLarge", &TutorialCell::_imageLarge)
         .Field("button", &TutorialCell::_button)
         .Field("buttonShiny", &TutorialCell::_buttonShiny)
-        .Field("pageCanvas", &TutorialCell::_pageCanvas);
+        .Field("pageCanvas", &TutorialCell::_pageCanvas)
+        .Field("selectedSortingOrder", &TutorialCell::_selectedSortingOrder);
 }
 
 }  // namespace vt

@@ -20,9 +20,6 @@ namespace vt {
 
 class TutorialCell final : public ui::SnapScrollCell<TutorialItemData, ui::SelectionContext> {
 public:
-    // The sorting order that lifts the selected page above the others.
-    static constexpr int SelectedSortingOrder = 200;
-
     void UpdateContent(const TutorialItemData& item) override;
     void UpdatePosition(float position) override;
     // The large picture's edges relative to the cell: `x` canvas units along
@@ -30,6 +27,9 @@ public:
     void MovePage(float x, float distance);
     // The tab's place along the bottom edge.
     void MoveButton(float x, float distance);
+    // The sorting order that lifts the selected page above the others (the
+    // guide's own controls must sort above it).
+    int SelectedSortingOrder() const { return _selectedSortingOrder; }
 
     static void Describe(engine::ComponentType<TutorialCell>& type);
 
@@ -45,6 +45,7 @@ private:
     engine::ComponentHandle<ui::Button> _button;
     engine::ComponentHandle<engine::Component> _buttonShiny;
     engine::ComponentHandle<ui::Canvas> _pageCanvas;
+    int _selectedSortingOrder = 200;
 };
 
 }  // namespace vt

@@ -128,7 +128,11 @@ TEST(TutorialViews, OnlyTheSelectedPageIsDrawnAtFullStrengthAndATappedTabSelects
         }
         TutorialCell* cell = CellOf(world, selected);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->Owner().Get<ui::Canvas>()->SortingOrder(), TutorialCell::SelectedSortingOrder);
+        // Above the guide's other pages, below its arrows and close button.
+        const int order = cell->Owner().Get<ui::Canvas>()->SortingOrder();
+        EXPECT_EQ(order, cell->SelectedSortingOrder());
+        EXPECT_GT(order, world.Component<ui::Canvas>("Daily/TutorialCanvas")->SortingOrder());
+        EXPECT_LT(order, world.Component<ui::Canvas>(Window + "/Controls")->SortingOrder());
         const ui::Image* page = cell->Owner().FindChild("Page")->Get<ui::Image>();
         EXPECT_EQ(page->Sprite(), ListOf(world).Items()[static_cast<std::size_t>(selected)].Sprite);
         // The selected page fills the middle: 75 units from either side, 150 from the bottom, 30 from the top.
