@@ -24,6 +24,7 @@
 #include "engine/core/ObjectHandle.hpp"
 #include "ui/kit/Prefab.hpp"
 #include "ui/views/Scroller.hpp"
+#include "ui/widgets/Button.hpp"
 
 namespace vt::ui {
 
@@ -54,6 +55,32 @@ public:
 private:
     int _index = -1;
     std::shared_ptr<Context> _context;
+};
+
+// A cell of a selectable list.
+template <class Item>
+class SelectableScrollCell : public SnapScrollCell<Item, SelectionContext> {
+public:
+    bool IsSelected() const {
+        return this->GetContext() && this->GetContext()->SelectedIndex == this->Index();
+    }
+
+protected:
+    // A tap on `button` selects the cell's item; the subscription ends with the cell.
+    void SelectOnClick(Button* button) {
+        if (button == nullptr) {
+            return;
+        }
+        std::weak_ptr<SelectableScrollCell> weak = this->template Self<SelectableScrollCell>();
+        button->OnClickObservable()
+            .Subscribe([weak](const rx::Unit&) {
+                const auto cell = weak.lock();
+                if (cell && cell->GetContext() && cell->GetContext()->OnCellClicked) {
+                    cell->GetContext()->OnCellClicked(cell->Index());
+                }
+            })
+            .AddTo(this->Disposables());
+    }
 };
 
 template <class Item, class Context>

@@ -25,17 +25,7 @@ void CalendarCell::Construct(std::shared_ptr<MonthSpritesData> monthSpritesData)
 }
 
 void CalendarCell::OnCreate() {
-    if (ui::Button* button = _button.Get()) {
-        std::weak_ptr<CalendarCell> weak = Self<CalendarCell>();
-        button->OnClickObservable()
-            .Subscribe([weak](const rx::Unit&) {
-                const auto cell = weak.lock();
-                if (cell && cell->GetContext() && cell->GetContext()->OnCellClicked) {
-                    cell->GetContext()->OnCellClicked(cell->Index());
-                }
-            })
-            .AddTo(Disposables());
-    }
+    SelectOnClick(_button.Get());
 }
 
 void CalendarCell::ClearEventElements() {
@@ -61,7 +51,7 @@ void CalendarCell::UpdateContent(const CalendarItemData& item) {
         }
     }
     if (ui::Image* image = _image.Get()) {
-        const bool selected = GetContext() && GetContext()->SelectedIndex == Index();
+        const bool selected = IsSelected();
         image->SetColor(selected ? Selected : Unselected);
     }
 }

@@ -29,7 +29,7 @@ namespace vt {
 
 class EventElement;
 
-class CalendarCell final : public ui::SnapScrollCell<CalendarItemData, ui::SelectionContext> {
+class CalendarCell final : public ui::SelectableScrollCell<CalendarItemData> {
 public:
     static constexpr const char* ScrollState = "scroll";
 

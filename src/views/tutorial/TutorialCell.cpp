@@ -19,17 +19,7 @@ constexpr float ReferenceWidth = 1334;
 }  // namespace
 
 void TutorialCell::OnCreate() {
-    if (ui::Button* button = _button.Get()) {
-        std::weak_ptr<TutorialCell> weak = Self<TutorialCell>();
-        button->OnClickObservable()
-            .Subscribe([weak](const rx::Unit&) {
-                const auto cell = weak.lock();
-                if (cell && cell->GetContext() && cell->GetContext()->OnCellClicked) {
-                    cell->GetContext()->OnCellClicked(cell->Index());
-                }
-            })
-            .AddTo(Disposables());
-    }
+    SelectOnClick(_button.Get());
 }
 
 void TutorialCell::UpdateContent(const TutorialItemData& item) {
@@ -41,7 +31,7 @@ void TutorialCell::UpdateContent(const TutorialItemData& item) {
         image->SetSprite(item.Sprite);
     }
     ui::Image* large = _imageLarge.Get();
-    const bool selected = GetContext() && GetContext()->SelectedIndex == Index();
+    const bool selected = IsSelected();
     if (ui::Text* message = _message.Get()) {
         engine::Color color = message->GetColor();
         color.a = selected ? 1.0F : 0.5F;

@@ -18,7 +18,7 @@ class Text;
 
 namespace vt {
 
-class TutorialCell final : public ui::SnapScrollCell<TutorialItemData, ui::SelectionContext> {
+class TutorialCell final : public ui::SelectableScrollCell<TutorialItemData> {
 public:
     void UpdateContent(const TutorialItemData& item) override;
     void UpdatePosition(float position) override;

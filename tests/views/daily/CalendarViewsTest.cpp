@@ -54,12 +54,7 @@ CalendarScrollView& ListOf(DailyOverlayWorld& world) {
 }
 
 CalendarCell* CellOf(DailyOverlayWorld& world, int month) {
-    for (auto* cell : ListOf(world).VisibleCells()) {
-        if (cell->Index() == month) {
-            return static_cast<CalendarCell*>(cell);
-        }
-    }
-    return nullptr;
+    return test::VisibleCell<CalendarCell>(ListOf(world), month);
 }
 
 // What a month cell shows: its art and, per line, portrait and title.

@@ -60,6 +60,17 @@ inline engine::Vector2 Middle(const engine::RectF& rect) {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
+// The cell a carousel shows item `index` in now; null when it is out of view.
+template <class CellType, class List>
+CellType* VisibleCell(List& list, int index) {
+    for (auto* cell : list.VisibleCells()) {
+        if (cell->Index() == index) {
+            return static_cast<CellType*>(cell);
+        }
+    }
+    return nullptr;
+}
+
 class DailyOverlayWorld {
 public:
     static constexpr const char* Hud = "Daily/Hud/";

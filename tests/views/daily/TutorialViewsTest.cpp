@@ -33,12 +33,7 @@ TutorialScrollView& ListOf(DailyOverlayWorld& world) {
 }
 
 TutorialCell* CellOf(DailyOverlayWorld& world, int page) {
-    for (auto* cell : ListOf(world).VisibleCells()) {
-        if (cell->Index() == page) {
-            return static_cast<TutorialCell*>(cell);
-        }
-    }
-    return nullptr;
+    return test::VisibleCell<TutorialCell>(ListOf(world), page);
 }
 
 std::vector<std::string> Titles(DailyOverlayWorld& world) {
