@@ -12,6 +12,7 @@
 
 #include "contentcheck/ContentFiles.hpp"
 #include "contentcheck/RoomPlan.hpp"
+#include "contentcheck/SceneAssembly.hpp"
 #include "domain/EnumTraits.hpp"
 #include "domain/Enumerations.hpp"
 #include "domain/EventKey.hpp"
@@ -215,6 +216,19 @@ void CopyFonts(const BuildOptions& options, Faults& faults) {
     }
 }
 
+// The scenes written in fragments, each assembled into one scene file.
+void AssembleScenes(const BuildOptions& options, Faults& faults) {
+    for (const auto& scene : FragmentedScenes(options.source)) {
+        const std::string file = "scenes/" + scene + ".scene.json";
+        if (fs::exists(options.source / file)) {
+            faults.Add(file, 0, "written both whole and in fragments (scenes/" + scene + "/); keep one");
+            continue;
+        }
+        const Json assembled = AssembleScene(options.source / "scenes" / scene, faults);
+        WriteFileText(options.out / file, SceneText(assembled));
+    }
+}
+
 std::string StampOf(const BuildOptions::Generator& generator, const fs::path& source) {
     // FNV-1a over the version and the inputs: cheap, and stable across runs.
     std::uint64_t hash = 1469598103934665603ULL;
@@ -233,11 +247,15 @@ std::string StampOf(const BuildOptions::Generator& generator, const fs::path& so
 
 }  // namespace
 
+bool IsSceneFragment(const std::string& relativePath) {
+    return relativePath.starts_with("scenes/") && relativePath.find('/', 7) != std::string::npos;
+}
+
 bool IsGeneratorInput(const std::string& relativePath) {
     return relativePath.starts_with("rooms/") || relativePath == "tables/schedules.tsv" ||
            relativePath == "tables/EventCondition.live.json" || relativePath == "text/licenses.list" ||
            relativePath == "scenes/room.template.json" || relativePath.starts_with("anim/templates/") ||
-           relativePath.starts_with("build/");
+           relativePath.starts_with("build/") || IsSceneFragment(relativePath);
 }
 
 Faults BuildContent(const BuildOptions& options) {
@@ -253,6 +271,7 @@ Faults BuildContent(const BuildOptions& options) {
     ExpandSchedules(options, faults);
     ExpandConditions(options, faults);
     ExpandRooms(options, faults);
+    AssembleScenes(options, faults);
     AssembleLicences(options, faults);
     if (options.copyFonts) {
         CopyFonts(options, faults);

@@ -3,8 +3,9 @@
 // game and the packer read (content/build). It expands the generator inputs
 // (the schedule sheet into the position table, the live event conditions into
 // the full condition table, the room plans into the arrival table and the
-// walking meshes), assembles the licence text, copies the fonts the game ships,
-// copies every other source as it is, and runs the art and sound generators.
+// walking meshes, the scene fragments into whole scenes), assembles the
+// licence text, copies the fonts the game ships, copies every other source as
+// it is, and runs the art and sound generators.
 //
 // Every step is deterministic (no time stamps, fixed seeds), so a build of
 // unchanged sources gives the same bytes. The generated pictures and sounds are
@@ -44,5 +45,7 @@ Faults BuildContent(const BuildOptions& options);
 
 // The sources that are generator inputs and never copied to the build.
 bool IsGeneratorInput(const std::string& relativePath);
+// A fragment of a scene written in pieces (scenes/<Name>/NN-<area>.scene.json).
+bool IsSceneFragment(const std::string& relativePath);
 
 }  // namespace vt::contentcheck

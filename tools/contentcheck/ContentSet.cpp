@@ -166,6 +166,7 @@ Faults CheckContent(const CheckOptions& options) {
     CheckWalking(*set, faults);
     CheckAssets(*set, faults);
     CheckTextTable(*set, faults);
+    CheckScenes(*set, faults);
     return faults;
 }
 

@@ -73,6 +73,7 @@ void CheckRooms(const ContentSet& set, Faults& faults);
 void CheckWalking(const ContentSet& set, Faults& faults);
 void CheckAssets(const ContentSet& set, Faults& faults);
 void CheckTextTable(const ContentSet& set, Faults& faults);
+void CheckScenes(const ContentSet& set, Faults& faults);
 
 // Everything above.
 Faults CheckContent(const CheckOptions& options);

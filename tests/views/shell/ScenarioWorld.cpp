@@ -163,7 +163,7 @@ ScenarioWorld::ScenarioWorld(std::map<std::string, std::string> chapters, std::s
     RegisterViewComponents(harness.Registry());
     audio::RegisterAudioComponents(harness.Registry());
     _audioSystem = std::make_unique<audio::AudioSystem>(harness.Engine(), _audio, false);
-    engine::InstallerTable installers = ShellInstallers(harness.Scheduler());
+    engine::InstallerTable installers = ShellInstallers(harness.Engine().Scenes(), harness.Scheduler());
     installers["FixtureCommonInstaller"] = [] { return std::make_unique<FixtureCommonInstaller>(); };
     harness.Engine().Scenes().SetInstallers(std::move(installers));
     harness.AddScene("Common", R"({"scene": "Common", "installer": "FixtureCommonInstaller", "objects": []})");
