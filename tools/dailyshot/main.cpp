@@ -2,8 +2,8 @@
 //
 //   vt-daily-shot --content DIR [--hud out.png] [--calendar out.png] [--tutorial out.png] [--software]
 //
-// Builds the Daily scene from the HUD, calendar and guide fragments of the
-// content folder DIR with their templates, draws the pictures they name with
+// Assembles the Daily scene from the fragments of the content folder DIR (the
+// base canvases, the HUD, the calendar and the guide) with their templates, draws the pictures they name with
 // the game's art code, and shows two moments of play: the HUD at 07:30 in the
 // fourth month with the side menu open (the player's name and the menu's
 // Japanese labels through the fallback fonts), then the calendar of a year
@@ -33,6 +33,7 @@
 #include "art/ArtBook.hpp"
 #include "art/HudArt.hpp"
 #include "art/PictureArt.hpp"
+#include "contentcheck/SceneAssembly.hpp"
 #include "domain/ITextResourceReader.hpp"
 #include "domain/LocalizeManager.hpp"
 #include "domain/MonthSpritesData.hpp"
@@ -51,17 +52,18 @@ using namespace vt;
 namespace fs = std::filesystem;
 using shot::ReadFile;
 
-// The Daily scene from the overlay's fragments, in file-name order.
+// The Daily scene assembled from its fragments, as the content build does,
+// without its installer (the overlay alone needs none); empty when a fragment
+// is at fault.
 std::string DailyScene(const fs::path& content) {
-    nlohmann::json objects = nlohmann::json::array();
-    for (const char* fragment : {"20-hud", "30-calendar", "40-tutorial"}) {
-        const auto file =
-            nlohmann::json::parse(ReadFile(content / "scenes/Daily" / (std::string(fragment) + ".scene.json")));
-        for (const auto& object : file.at("objects")) {
-            objects.push_back(object);
-        }
+    contentcheck::Faults faults;
+    nlohmann::ordered_json scene = contentcheck::AssembleScene(content / "scenes/Daily", faults);
+    for (const auto& fault : faults.All()) {
+        std::fprintf(stderr, "vt-daily-shot: %s:%zu: %s\n", fault.file.c_str(), fault.line, fault.message.c_str());
     }
-    return nlohmann::json{{"scene", "Daily"}, {"objects", objects}}.dump();
+    scene.erase("installer");
+    scene.erase("resolvesFrom");
+    return faults.Empty() ? scene.dump() : std::string();
 }
 
 std::map<GameDate, std::vector<std::pair<EventKey, std::string>>> SeenYear() {
@@ -104,7 +106,11 @@ int Run(const fs::path& content, const std::string& hudShot, const std::string& 
         shot::AddFolder(files, art);
         fs::remove_all(art);
     }
-    files.Add("scenes/Daily.scene.json", DailyScene(content));
+    const std::string scene = DailyScene(content);
+    if (scene.empty()) {
+        return 1;
+    }
+    files.Add("scenes/Daily.scene.json", scene);
     for (const auto& entry : fs::directory_iterator(content / "templates")) {
         files.Add("templates/" + entry.path().filename().string(), ReadFile(entry.path()));
     }
@@ -148,7 +154,7 @@ int Run(const fs::path& content, const std::string& hudShot, const std::string& 
     information.UpdateHpView(0.72F);
     sideMenu.Construct("おふく", "");
     calendar.Construct(SeenYear(), 3);
-    auto* menu = daily->Find("SideMenuCanvas/SideMenu")->Get<ui::UiView>();
+    auto* menu = daily->Find("Menus/SideMenu")->Get<ui::UiView>();
     menu->Show();
 
     // The menu slides in over 0.25 s; the time-skip button unlocks after 1.5 s of play.
@@ -157,10 +163,10 @@ int Run(const fs::path& content, const std::string& hudShot, const std::string& 
     calendar.ShowCalendar();
     captured = captured && Capture(stage, 40, calendarShot, "calendar");
     if (captured && !tutorialShot.empty()) {
-        daily->Find("CalendarCanvas/Calendar")->Get<ui::UiView>()->Hide();
+        daily->Find("Menus/Calendar")->Get<ui::UiView>()->Hide();
         tutorial.ShowTutorial();
         stage.RunFrames(20);
-        daily->Find("TutorialCanvas/Tutorial/Controls/Next")->Get<ui::Button>()->Click();
+        daily->Find("Menus/Tutorial/Controls/Next")->Get<ui::Button>()->Click();
         captured = Capture(stage, 40, tutorialShot, "guide");
     }
     sideMenu.Dispose();

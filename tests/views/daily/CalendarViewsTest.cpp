@@ -30,7 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::DailyOverlayWorld;
 
-const std::string Window = "Daily/CalendarCanvas/Calendar";
+const std::string Window = std::string(DailyOverlayWorld::Menus) + "Calendar";
 const std::string List = Window + "/Months";
 
 using Year = std::map<GameDate, std::vector<std::pair<EventKey, std::string>>>;

@@ -1,7 +1,7 @@
 #pragma once
-// The free-play overlay on the headless engine: the Daily scene made of the
-// game's own HUD, calendar and guide fragments (content/scenes/Daily) and
-// their templates, stand-in pictures for every key they name, the 24 month
+// The free-play overlay on the headless engine: the Daily scene assembled
+// from the game's own fragments (content/scenes/Daily: the base canvases, the
+// HUD, the calendar and the guide) and their templates, stand-in pictures for every key they name, the 24 month
 // pictures bound for the month views, and the real presenters over the views
 // the scene binds.
 
@@ -22,6 +22,7 @@
 #include "adapters/presenters/hud/InformationUiPresenter.hpp"
 #include "adapters/presenters/hud/SideMenuPresenter.hpp"
 #include "adapters/presenters/tutorial/TutorialPresenter.hpp"
+#include "contentcheck/SceneAssembly.hpp"
 #include "domain/ITextResourceReader.hpp"
 #include "domain/LocalizeManager.hpp"
 #include "domain/MonthSpritesData.hpp"
@@ -43,9 +44,10 @@ inline std::string ReadContentFile(const std::filesystem::path& path) {
 }
 
 // Every "sprites/..." key a JSON text names.
-inline void CollectSpriteKeys(const nlohmann::json& value, std::vector<std::string>& keys) {
+template <class Json>
+void CollectSpriteKeys(const Json& value, std::vector<std::string>& keys) {
     if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
+        const auto text = value.template get<std::string>();
         if (text.starts_with("sprites/")) {
             keys.push_back(text);
         }
@@ -74,14 +76,12 @@ CellType* VisibleCell(List& list, int index) {
 class DailyOverlayWorld {
 public:
     static constexpr const char* Hud = "Daily/Hud/";
-    static constexpr const char* Menu = "Daily/SideMenuCanvas/";
-    static constexpr const char* Calendar = "Daily/CalendarCanvas/Calendar/";
-    static constexpr const char* Tutorial = "Daily/TutorialCanvas/Tutorial/";
+    static constexpr const char* Menus = "Daily/Menus/";
 
     // `edit` may change the fragments before the scene is made (a table of
     // cases that differ in scene settings).
     explicit DailyOverlayWorld(Language language = Language::Japanese,
-                               const std::function<void(nlohmann::json& objects)>& edit = {}) {
+                               const std::function<void(nlohmann::ordered_json& objects)>& edit = {}) {
         localize->ChangeLanguage(language);
         RegisterHudViews(harness.Registry());
         RegisterCalendarViews(harness.Registry());
@@ -90,20 +90,20 @@ public:
         RegisterAdapterComponents(harness.Registry());
 
         const std::filesystem::path content(VT_CONTENT_DIR);
-        nlohmann::json objects = nlohmann::json::array();
-        std::vector<std::string> sprites;
-        for (const char* fragment : {"20-hud", "30-calendar", "40-tutorial"}) {
-            const auto file = nlohmann::json::parse(
-                ReadContentFile(content / "scenes/Daily" / (std::string(fragment) + ".scene.json")));
-            for (const auto& object : file.at("objects")) {
-                objects.push_back(object);
-            }
+        contentcheck::Faults faults;
+        nlohmann::ordered_json scene = contentcheck::AssembleScene(content / "scenes/Daily", faults);
+        for (const auto& fault : faults.All()) {
+            ADD_FAILURE() << fault.file << ":" << fault.line << ": " << fault.message;
         }
+        // The overlay alone: no installer, and nothing to resolve from.
+        scene.erase("installer");
+        scene.erase("resolvesFrom");
         if (edit) {
-            edit(objects);
+            edit(scene["objects"]);
         }
-        CollectSpriteKeys(objects, sprites);
-        harness.AddScene("Daily", nlohmann::json{{"scene", "Daily"}, {"objects", objects}}.dump());
+        std::vector<std::string> sprites;
+        CollectSpriteKeys(scene, sprites);
+        harness.AddScene("Daily", scene.dump());
         for (const char* name : {"calendar-cell", "calendar-event", "tutorial-cell"}) {
             const std::string text = ReadContentFile(content / "templates" / (std::string(name) + ".template.json"));
             CollectSpriteKeys(nlohmann::json::parse(text), sprites);

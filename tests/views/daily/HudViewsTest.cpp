@@ -28,9 +28,9 @@ const std::string Clock = std::string(DailyOverlayWorld::Hud) + "Panel/ClockPlat
 const std::string Month = std::string(DailyOverlayWorld::Hud) + "Panel/Month";
 const std::string Weather_ = std::string(DailyOverlayWorld::Hud) + "Panel/Weather";
 const std::string Hp = std::string(DailyOverlayWorld::Hud) + "Panel/HpTrack/Hp";
-const std::string MenuButton = std::string(DailyOverlayWorld::Menu) + "MenuButton";
-const std::string SkipButton = std::string(DailyOverlayWorld::Menu) + "TimeSkipButton";
-const std::string SideMenu = std::string(DailyOverlayWorld::Menu) + "SideMenu";
+const std::string MenuButton = std::string(DailyOverlayWorld::Menus) + "MenuButton";
+const std::string SkipButton = std::string(DailyOverlayWorld::Menus) + "TimeSkipButton";
+const std::string SideMenu = std::string(DailyOverlayWorld::Menus) + "SideMenu";
 
 std::string DrawnKey(const DailyOverlayWorld& world, const std::string& path) {
     const engine::DrawCommand* command = world.harness.LastFrame().Find(path);

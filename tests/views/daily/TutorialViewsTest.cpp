@@ -25,7 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::DailyOverlayWorld;
 
-const std::string Window = "Daily/TutorialCanvas/Tutorial";
+const std::string Window = std::string(DailyOverlayWorld::Menus) + "Tutorial";
 const std::string List = Window + "/Pages";
 
 TutorialScrollView& ListOf(DailyOverlayWorld& world) {
@@ -126,7 +126,7 @@ TEST(TutorialViews, OnlyTheSelectedPageIsDrawnAtFullStrengthAndATappedTabSelects
         // Above the guide's other pages, below its arrows and close button.
         const int order = cell->Owner().Get<ui::Canvas>()->SortingOrder();
         EXPECT_EQ(order, cell->SelectedSortingOrder());
-        EXPECT_GT(order, world.Component<ui::Canvas>("Daily/TutorialCanvas")->SortingOrder());
+        EXPECT_GT(order, world.Component<ui::Canvas>("Daily/Menus")->SortingOrder());
         EXPECT_LT(order, world.Component<ui::Canvas>(Window + "/Controls")->SortingOrder());
         const ui::Image* page = cell->Owner().FindChild("Page")->Get<ui::Image>();
         EXPECT_EQ(page->Sprite(), ListOf(world).Items()[static_cast<std::size_t>(selected)].Sprite);
@@ -150,7 +150,7 @@ TEST(TutorialViews, OnlyTheSelectedPageIsDrawnAtFullStrengthAndATappedTabSelects
 }
 
 TEST(TutorialViews, WithFourPicturesAndFiveTitlesTheGuideHasFourPages) {
-    DailyOverlayWorld world(Language::Japanese, [](nlohmann::json& objects) {
+    DailyOverlayWorld world(Language::Japanese, [](nlohmann::ordered_json& objects) {
         for (auto& object : objects) {
             for (auto& component : object["components"]) {
                 if (component["type"] == "TutorialView") {
