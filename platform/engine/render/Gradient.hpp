@@ -61,7 +61,12 @@ struct FieldCodec<Gradient> {
             }
             GradientKey key;
             FieldCodec<float>::Read(item["time"], key.time, reader);
-            FieldCodec<Color>::Read(item["color"], key.color, reader);
+            // A colour that is no colour drops its key, so it cannot tint black.
+            const nlohmann::json& color = item["color"];
+            if (!color.is_string() || !ParseHexColor(color.get_ref<const std::string&>(), key.color)) {
+                reader.Warn("a gradient key's colour is no colour; skipped");
+                continue;
+            }
             keys.push_back(key);
         }
         out = Gradient(std::move(keys));

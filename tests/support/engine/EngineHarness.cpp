@@ -1,9 +1,8 @@
 #include "support/engine/EngineHarness.hpp"
 
-#include <sstream>
+#include "support/engine/SceneTaps.hpp"
 
 #include "engine/core/EngineComponents.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "ui/UiComponents.hpp"
 #include "ui/events/EventSystem.hpp"
@@ -60,33 +59,11 @@ void EngineHarness::Advance(std::int64_t milliseconds, tasks::Duration frame) {
 namespace vt::test {
 
 void EngineHarness::TapAt(engine::Vector2 point, int pointerId) {
-    _ui->Events().PointerDown(pointerId, point);
-    _ui->Events().PointerUp(pointerId, point);
+    test::TapAt(*_ui, point, pointerId);
 }
 
 ::testing::AssertionResult EngineHarness::Tap(const std::string& path, int pointerId) {
-    engine::GameObject* target = Find(path);
-    if (target == nullptr) {
-        return ::testing::AssertionFailure() << "no live object at '" << path << "'";
-    }
-    const engine::RectF rect = target->GetTransform().Rect().screenRect;
-    if (rect.width <= 0 || rect.height <= 0) {
-        return ::testing::AssertionFailure() << "'" << path << "' has no laid-out rectangle";
-    }
-    const engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
-    const std::vector<ui::RaycastHit> hits = _ui->Events().RaycastAll(middle);
-    engine::GameObject* front = hits.empty() ? nullptr : hits.front().Object();
-    bool inside = false;
-    for (engine::GameObject* up = front; up != nullptr; up = up->Parent()) {
-        inside = inside || up == target;
-    }
-    if (!inside) {
-        return ::testing::AssertionFailure()
-               << "tapping '" << path << "' hits " << (front != nullptr ? "'" + front->Path() + "'" : "nothing")
-               << " first";
-    }
-    TapAt(middle, pointerId);
-    return ::testing::AssertionSuccess();
+    return TapObject(*_ui, path, pointerId);
 }
 
 void EngineHarness::Type(const std::string& utf8) {
@@ -94,32 +71,7 @@ void EngineHarness::Type(const std::string& utf8) {
 }
 
 engine::GameObject* EngineHarness::Find(const std::string& path) const {
-    std::vector<std::string> names;
-    std::stringstream stream(path);
-    for (std::string name; std::getline(stream, name, '/');) {
-        names.push_back(name);
-    }
-    if (names.size() < 2) {
-        return nullptr;
-    }
-    for (const auto& scene : _engine->Scenes().Scenes()) {
-        if (scene->Name() != names[0]) {
-            continue;
-        }
-        for (const auto& root : scene->Roots()) {
-            if (root->Name() != names[1]) {
-                continue;
-            }
-            engine::GameObject* object = root.get();
-            for (std::size_t i = 2; object != nullptr && i < names.size(); ++i) {
-                object = object->FindChild(names[i]);
-            }
-            if (object != nullptr && object->IsAlive()) {
-                return object;
-            }
-        }
-    }
-    return nullptr;
+    return FindObject(*_engine, path);
 }
 
 }  // namespace vt::test

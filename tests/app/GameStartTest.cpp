@@ -1,0 +1,163 @@
+// The program's start over a folder of shipped files: where its settings and
+// data come from, the stored language applied before any scene, and the
+// project-wide context the scenes resolve from. Headless, on the manual clock.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "app/Game.hpp"
+#include "data/io/SaveTuple.hpp"
+#include "data/io/SaveTupleSettingsStore.hpp"
+#include "di/Context.hpp"
+#include "domain/LocalizeManager.hpp"
+#include "domain/entities/TimeEntity.hpp"
+#include "engine/core/Scene.hpp"
+#include "storage/TemporaryDataDirectory.hpp"
+#include "storage/UserDataDirectory.hpp"
+#include "usecases/ports/system/ILoadedScenes.hpp"
+
+namespace vt::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A folder of shipped files: a Common scene with nothing in it, the text
+// table and the room-entry table.
+struct ShippedFiles {
+    storage::TemporaryDataDirectory folder;
+    ShippedFiles() {
+        WriteFile(folder.Path() / "scenes/Common.scene.json", R"({"scene": "Common", "objects": []})");
+        WriteFile(folder.Path() / "text/Localize.csv", "Key,Japanese,English\nOk,はじまり,The beginning\n");
+        WriteFile(folder.Path() / "data/InitialPositionData.json", R"({"list": []})");
+    }
+};
+
+struct StartWorld {
+    ShippedFiles shipped;
+    storage::TemporaryDataDirectory home;
+    std::map<std::string, std::string> variables;
+
+    StartWorld() { variables["VT_DATA_DIR"] = (home.Path() / "data").string(); }
+    fs::path Data() const { return home.Path() / "data"; }
+
+    std::unique_ptr<Game> Make() {
+        GameOptions options;
+        options.headless = true;
+        options.localFiles = shipped.folder.Path();
+        return std::make_unique<Game>(options, GameClock::Manual, [this](std::string_view name) {
+            const auto found = variables.find(std::string(name));
+            return found == variables.end() ? std::nullopt : std::optional<std::string>(found->second);
+        });
+    }
+    // Starts and steps until Common is loaded.
+    std::unique_ptr<Game> Started() {
+        auto game = Make();
+        EXPECT_TRUE(game->Start());
+        for (int frame = 0; frame < 20 && game->Common() == nullptr; ++frame) {
+            EXPECT_TRUE(game->Frame());
+        }
+        EXPECT_NE(game->Common(), nullptr);
+        return game;
+    }
+};
+
+TEST(GameStartTest, TheSettingsComeFromTheNamedFileOrTheOneBesideTheDataFolderWithTheEnvironmentOverAll) {
+    struct Case {
+        const char* name;
+        bool besideData;      // a settings.json beside the data folder
+        bool namedFile;       // a file named by VT_SETTINGS
+        bool overrideBase;    // VT_CLOUD_BASE_URL set
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no file: the local backend", false, false, false, "http://127.0.0.1:8931"},
+        {"beside the data folder", true, false, false, "http://beside.invalid"},
+        {"the named file wins over the one beside", true, true, false, "http://named.invalid"},
+        {"the environment wins over any file", true, true, true, "http://environment.invalid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWorld world;
+        if (c.besideData) {
+            WriteFile(world.home.Path() / "settings.json", R"({"cloud": {"baseUrl": "http://beside.invalid"}})");
+        }
+        if (c.namedFile) {
+            WriteFile(world.home.Path() / "elsewhere/named.json", R"({"cloud": {"baseUrl": "http://named.invalid"}})");
+            world.variables["VT_SETTINGS"] = (world.home.Path() / "elsewhere/named.json").string();
+        }
+        if (c.overrideBase) {
+            world.variables["VT_CLOUD_BASE_URL"] = "http://environment.invalid";
+        }
+        auto game = world.Make();
+        EXPECT_EQ(game->Settings().cloud.baseUrl, c.expected);
+        EXPECT_EQ(game->DataDirectory().Path(), world.Data());
+    }
+}
+
+TEST(GameStartTest, TheStoredLanguageIsInForceBeforeAnySceneLoads) {
+    for (const Language stored : {Language::English, Language::Japanese}) {
+        SCOPED_TRACE(static_cast<int>(stored));
+        StartWorld world;
+        {
+            const storage::UserDataDirectory data(world.Data());
+            SaveTuple tuple(data);
+            SaveTupleSettingsStore store(tuple);
+            tasks::Task<> write = store.SetAsync(std::string(SaveTuple::LanguageKey), stored);
+            ASSERT_TRUE(write.IsCompleted());
+            write.Result();
+        }
+        auto game = world.Make();
+        ASSERT_TRUE(game->Start());
+        EXPECT_EQ(game->Project().Resolve<LocalizeManager>()->CurrentLanguage(), stored);
+        EXPECT_EQ(&LocalizeManager::Current(), game->Project().Resolve<LocalizeManager>().get());
+        EXPECT_EQ(LocalizeManager::Current().GetText(LocalizeKey::Ok),
+                  stored == Language::English ? "The beginning" : "はじまり");
+    }
+}
+
+TEST(GameStartTest, CommonLoadsIntoTheProjectContextAndTheGameEndsCleanly) {
+    StartWorld world;
+    {
+        auto game = world.Started();
+        ASSERT_NE(game->Common(), nullptr);
+        EXPECT_EQ(game->Project().Resolve<ILoadedScenes>()->Count(), 1);
+        // The world state lives in the project context, where every scene finds it.
+        EXPECT_NE(game->Common()->GetContext()->Resolve<TimeEntity>(), nullptr);
+        game->Frame();
+    }
+    // The text table is handed back when the game goes.
+    EXPECT_EQ(LocalizeManager::Current().GetText(LocalizeKey::Ok), "");
+}
+
+TEST(GameStartTest, AMissingCommonSceneOrFolderOfFilesStopsTheGame) {
+    {
+        StartWorld world;
+        fs::remove(world.shipped.folder.Path() / "scenes/Common.scene.json");
+        auto game = world.Make();
+        ASSERT_TRUE(game->Start());
+        bool running = true;
+        for (int frame = 0; frame < 20 && running; ++frame) {
+            running = game->Frame();
+        }
+        EXPECT_FALSE(running);
+        EXPECT_EQ(game->Common(), nullptr);
+    }
+    {
+        StartWorld world;
+        GameOptions options;
+        options.headless = true;
+        options.localFiles = world.home.Path() / "nowhere";
+        Game game(options, GameClock::Manual, [](std::string_view) { return std::nullopt; });
+        EXPECT_FALSE(game.Start());
+        EXPECT_FALSE(game.Frame());
+    }
+}
+
+}  // namespace
+}  // namespace vt::app

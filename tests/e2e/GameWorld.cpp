@@ -1,0 +1,116 @@
+#include "GameWorld.hpp"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "backend/BackendOptions.hpp"
+#include "engine/core/GameObject.hpp"
+#include "support/engine/SceneTaps.hpp"
+#include "ui/views/UiView.hpp"
+#include "ui/widgets/Text.hpp"
+
+namespace vt::e2e {
+
+std::filesystem::path PackedContent() {
+    return VT_E2E_CONTENT_DIR;
+}
+
+GameWorld::GameWorld()
+    : _backend(std::make_unique<testing::LocalBackendFixture>([](backend::BackendOptions& options) {
+          options.contentDir = PackedContent();
+          options.tablesDir = std::filesystem::path(VT_CONTENT_BUILD_DIR) / "tables";
+      })) {
+    const std::string base = _backend->BaseUrl();
+    variables = {
+        {"VT_DATA_DIR", DataFolder().string()},
+        {"VT_SETTINGS", (_home.Path() / "no-settings.json").string()},
+        {"VT_CLOUD_BASE_URL", base},
+        {"VT_STORAGE_DOWNLOAD_URL", base + "/2/files/download"},
+        {"VT_BUG_REPORT_WEBHOOK_URL", base + "/api/v7/webhooks/000000000000000000/local-webhook-token"},
+        {"VT_TABLES_API_HOST", base},
+    };
+}
+
+GameWorld::~GameWorld() {
+    _game.reset();
+}
+
+app::Game& GameWorld::StartGame() {
+    app::GameOptions options;
+    options.headless = true;
+    options.localFiles = PackedContent() / "local";
+    _game = std::make_unique<app::Game>(options, app::GameClock::Manual, [this](std::string_view name) {
+        const auto found = variables.find(std::string(name));
+        return found == variables.end() ? std::nullopt : std::optional<std::string>(found->second);
+    });
+    EXPECT_TRUE(_game->Start());
+    return *_game;
+}
+
+bool GameWorld::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds realLimit) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    while (!done()) {
+        if (Clock::now() - start > realLimit) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const Clock::time_point now = Clock::now();
+        const auto step = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(now - last),
+                                     std::chrono::milliseconds(1), std::chrono::milliseconds(16));
+        last = now;
+        if (!_game->Frame(step)) {
+            return done();
+        }
+    }
+    return true;
+}
+
+bool GameWorld::Shown(const std::string& path) {
+    engine::GameObject* object = test::FindObject(_game->Engine(), path);
+    if (object == nullptr || !object->ActiveInHierarchy()) {
+        return false;
+    }
+    const ui::UiView* view = object->Get<ui::UiView>();
+    return view == nullptr || view->State() == ui::UiViewState::Visible;
+}
+
+std::string GameWorld::TextAt(const std::string& path) {
+    engine::GameObject* object = test::FindObject(_game->Engine(), path);
+    if (object == nullptr || object->Get<ui::Text>() == nullptr) {
+        ADD_FAILURE() << "no text at " << path;
+        return {};
+    }
+    return object->Get<ui::Text>()->GetText();
+}
+
+::testing::AssertionResult GameWorld::Tap(const std::string& path) {
+    return test::TapObject(_game->Ui(), path);
+}
+
+GameWorld::Outcome GameWorld::RunProgram(const std::string& arguments) const {
+    std::string command = "env";
+    for (const auto& [name, value] : variables) {
+        command += " " + name + "='" + value + "'";
+    }
+    command += " LSAN_OPTIONS=suppressions=" VT_LSAN_SUPPRESSIONS " '" VT_GAME_PROGRAM "' " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return outcome;
+    }
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        outcome.printed += buffer;
+    }
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+}  // namespace vt::e2e

@@ -1,0 +1,73 @@
+#pragma once
+// The whole game for a test: the local backend on loopback serving the packed
+// content and the designer tables, a fresh data folder, and the game itself,
+// either in-process (headless, on the manual clock stepped in step with real
+// time, so the backend's answers and the game's timers agree) or as the real
+// program in a child process.
+//
+//   GameWorld world;
+//   auto& game = world.StartGame();
+//   ASSERT_TRUE(world.StepUntil([&] { return game.Common() != nullptr; }));
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/Game.hpp"
+#include "storage/TemporaryDataDirectory.hpp"
+#include "support/net/LocalBackendFixture.hpp"
+
+namespace vt::e2e {
+
+// The packer's output for this build (catalog, bundles, local/).
+std::filesystem::path PackedContent();
+
+class GameWorld {
+public:
+    GameWorld();
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    // The variables the game reads: its data folder, no settings file, and
+    // every service address at this world's backend.
+    std::map<std::string, std::string> variables;
+    std::filesystem::path DataFolder() const { return _home.Path() / "data"; }
+    testing::LocalBackendFixture& Backend() { return *_backend; }
+
+    // The game in-process over the packed content's shipped files; started.
+    app::Game& StartGame();
+    app::Game& Game() { return *_game; }
+    // Steps frames until `done` holds; false when `realLimit` ran out first.
+    bool StepUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds realLimit = std::chrono::seconds(60));
+    void EndGame() { _game.reset(); }
+
+    // On the game's screen: the object at a path ("Common/Screens/Title") is
+    // active and, when it is a window, fully shown.
+    bool Shown(const std::string& path);
+    // The text of the Text widget at a path; empty (with a failure) when none.
+    std::string TextAt(const std::string& path);
+    // Taps the middle of the object at a path, as a finger would.
+    ::testing::AssertionResult Tap(const std::string& path);
+
+    // The real program with `arguments` and this world's variables; its exit
+    // status and everything it printed.
+    struct Outcome {
+        int status = -1;
+        std::string printed;
+    };
+    Outcome RunProgram(const std::string& arguments) const;
+
+private:
+    storage::TemporaryDataDirectory _home;
+    std::unique_ptr<testing::LocalBackendFixture> _backend;
+    std::unique_ptr<app::Game> _game;
+};
+
+}  // namespace vt::e2e
