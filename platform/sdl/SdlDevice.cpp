@@ -1,5 +1,7 @@
 #include "sdl/SdlDevice.hpp"
 
+#include "engine/device/UrlOpener.hpp"
+
 #include <algorithm>
 #include <cctype>
 
@@ -32,12 +34,7 @@ std::string SdlDevice::Platform() {
 }
 
 bool SdlDevice::IsWebAddress(std::string_view url) {
-    std::string lower(url.substr(0, std::min<std::size_t>(url.size(), 8)));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool web = lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0;
-    const bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c != 0x7F; });
-    return web && printable && url.size() > 8;
+    return engine::IsWebAddress(url);
 }
 
 bool SdlDevice::OpenUrl(std::string_view url) {

@@ -131,6 +131,7 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, std::string_view o
     ReadFlag(root, "debugConsole", "enabled", settings.debugConsole.enabled, origin);
     ReadFlag(root, "debugConsole", "unloadOnClose", settings.debugConsole.unloadOnClose, origin);
     ReadText(root, "network", "reachability", settings.network.reachability, origin);
+    ReadText(root, "store", "pageUrl", settings.store.pageUrl, origin);
     if (const auto content = root.find("content"); content != root.end() && content->is_object()) {
         if (const auto size = content->find("cacheMaxBytes"); size != content->end()) {
             if (!size->is_number_unsigned()) {
@@ -165,6 +166,7 @@ ServiceSettings ServiceSettings::WithOverrides(ServiceSettings base,
     OverrideFlag(environment, "VT_DEBUG_CONSOLE_ENABLED", base.debugConsole.enabled);
     OverrideFlag(environment, "VT_DEBUG_CONSOLE_UNLOAD_ON_CLOSE", base.debugConsole.unloadOnClose);
     OverrideText(environment, "VT_NETWORK", base.network.reachability);
+    OverrideText(environment, "VT_STORE_PAGE_URL", base.store.pageUrl);
     return base;
 }
 

@@ -60,6 +60,13 @@ struct NetworkSettings {
     std::string reachability = "auto";
 };
 
+// The game's page in the application store, which the boot screen's error
+// popup opens (an update usually ends a maintenance). VT_STORE_PAGE_URL
+// overrides it.
+struct StoreSettings {
+    std::string pageUrl = "https://vantorel.example/store";
+};
+
 // The advert units of the build: two interstitial adverts (after sleeping,
 // before an event replay) and three rewarded ones. The defaults are the local
 // stand-in SDK's test units.
@@ -97,6 +104,7 @@ struct ServiceSettings {
     AdsSettings ads;
     DebugConsoleSettings debugConsole;
     NetworkSettings network;
+    StoreSettings store;
 
     // The file's values over the defaults. Members the file lacks keep their
     // defaults; unknown members are ignored. Throws SettingsError naming

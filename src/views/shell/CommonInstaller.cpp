@@ -380,7 +380,7 @@ void CommonInstaller::InstallBindings(di::Context& context) {
     // The ending's calendar page shows the month pictures too.
     context.BindInstance(_monthSpritesData ? _monthSpritesData : std::make_shared<MonthSpritesData>());
 
-    context.BindFactory<BootStart>(
+    context.BindFactory<di::IInitializable>(
         [](di::Context& c) { return std::make_shared<BootStart>(c.ResolveAll<DeferredStart>()); });
 }
 

@@ -25,6 +25,15 @@
 #include "adapters/commands/ScenarioCustomCommandController.hpp"
 #include "adapters/commands/ScenarioDataController.hpp"
 #include "adapters/commands/ScenarioDataDevice.hpp"
+#include "adapters/controllers/IAutoSaveDevice.hpp"
+#include "adapters/controllers/ICaptureScreenDevice.hpp"
+#include "adapters/controllers/ISaveConfirmDialogDevice.hpp"
+#include "adapters/controllers/ISlotDevice.hpp"
+#include "adapters/controllers/IStartButton.hpp"
+#include "adapters/controllers/RoomLockController.hpp"
+#include "adapters/controllers/SaveController.hpp"
+#include "adapters/controllers/TitleButtonsController.hpp"
+#include "adapters/devices/RoomLockDevice.hpp"
 #include "adapters/presenters/ads/RewardAdsPresenter.hpp"
 #include "adapters/presenters/ads/WeatherChangePresenter.hpp"
 #include "adapters/presenters/audio/AudioPresenter.hpp"
@@ -63,6 +72,7 @@
 #include "storage/IDataDirectory.hpp"
 #include "tasks/Cancellation.hpp"
 #include "tasks/FrameScheduler.hpp"
+#include "log/Log.hpp"
 #include "usecases/ports/commands/CommandCalcRelationship.hpp"
 #include "usecases/ports/commands/CommandChangeAnimation.hpp"
 #include "usecases/ports/commands/CommandChangeHp.hpp"
@@ -114,6 +124,9 @@
 #include "usecases/save/AutoSaveUseCase.hpp"
 #include "usecases/save/SaveLoadUseCase.hpp"
 #include "usecases/settings/AudioUseCase.hpp"
+#include "views/audio/SePlayer.hpp"
+#include "views/shell/EffectsSoundManager.hpp"
+#include "views/shell/InstallerSupport.hpp"
 
 namespace vt {
 
@@ -129,19 +142,6 @@ public:
 
 private:
     tasks::CancellationTokenSource _source;
-};
-
-// The stage presenters end their pending waits on Dispose but are bound only
-// by their ports; this ends them with the context.
-template <typename Presenter>
-class DisposeWithContext final : public di::IInitializable, public di::IDisposable {
-public:
-    explicit DisposeWithContext(std::shared_ptr<Presenter> presenter) : _presenter(std::move(presenter)) {}
-    void Initialize() override {}
-    void Dispose() override { _presenter->Dispose(); }
-
-private:
-    std::shared_ptr<Presenter> _presenter;
 };
 
 // A command that answers at once takes only its holder.
@@ -329,20 +329,43 @@ void ScenarioInstaller::InstallBindings(di::Context& context) {
             *c.Resolve<AdvCommandTarget::Factory>(), *c.Resolve<AdvCommandOverrideScene::Factory>());
     });
 
-    // The parameter bridge and the parameter bytes of the slots.
+    // The parameter bridge, the room locks, the saves from the screens, the
+    // title's start button, the parameter bytes of the slots and the effects.
     context.BindFactory<IAdvDataController>([](di::Context& c) {
         return std::make_shared<AdvDataController>(
             std::make_shared<AdvDataDevice>(*c.Resolve<scenario::ScenarioEngine>()));
+    });
+    context.BindFactory<IRoomLockController>([](di::Context& c) {
+        return std::make_shared<RoomLockController>(
+            std::make_shared<RoomLockDevice>(*c.Resolve<scenario::ScenarioEngine>()));
+    });
+    context.BindFactory<ISaveController, di::IDisposable>([](di::Context& c) {
+        // The save screen's slots only: the load screen's answer the same port
+        // in Common, and a tap there must never ask to save.
+        return std::make_shared<SaveController>(c.Resolve<IAutoSaveDevice>(), c.Resolve<ISaveConfirmDialogDevice>(),
+                                                ResolveOwnAll<ISlotDevice>(c), c.Resolve<ICaptureScreenDevice>(),
+                                                c.Resolve<ILoadedScenes>());
     });
     context.BindFactory<IScenarioDataController>([](di::Context& c) {
         return std::make_shared<ScenarioDataController>(
             std::make_shared<ScenarioDataDevice>(*c.Resolve<scenario::ScenarioEngine>()));
     });
+    context.BindFactory<ITitleButtonsController, di::IDisposable>(
+        [](di::Context& c) { return std::make_shared<TitleButtonsController>(c.Resolve<IStartButton>()); });
     context.BindFactory<IScenarioParamRepository, di::IInitializable>([](di::Context& c) {
         // The data directory is the run's (project context).
         return std::make_shared<ScenarioParamRepository>(c.Resolve<ICloudScenarioDataStore>(),
                                                          c.Resolve<ILocalScenarioDataStore>(),
                                                          *c.Resolve<storage::IDataDirectory>());
+    });
+    context.BindFactory<ISePlayer>([&scheduler](di::Context& c) {
+        engine::ComponentHandle<audio::SoundManager> effects;
+        if (const auto named = c.TryResolve<EffectsSoundManager>()) {
+            effects = named->SoundManager();
+        } else {
+            log::Warning("The Scenario scene names no effects sound manager; sound effects stay silent");
+        }
+        return std::make_shared<SePlayer>(effects, scheduler);
     });
 }
 

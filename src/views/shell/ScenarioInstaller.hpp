@@ -11,8 +11,12 @@
 //   the sixteen command factories, each with its holder from the project, the
 //   frame scheduler and the run's shutdown token, and the command hook that
 //   takes them;
-//   the parameter bridge (AdvDataController, ScenarioDataController) and the
-//   scenario-parameter repository;
+//   the parameter bridge (AdvDataController, ScenarioDataController), the room
+//   locks (RoomLockController over the engine's parameters), the saves from
+//   the screens (SaveController, over the save screen's own slots only), the
+//   title's start button (TitleButtonsController), the scenario-parameter
+//   repository and the effect player (SePlayer, on the sound manager the
+//   scene names through EffectsSoundManager);
 // and the scenario engine itself with its save records, so that everything
 // above shares the one engine.
 //
@@ -20,8 +24,9 @@
 // (IScenarioAssets) are components of the scene file, as are the view ports
 // the presenters take (IScenarioEffectView, IScenarioCameraView,
 // IScenarioTitleView, ICharacterDetailedView, IAudioSliderView, IBgmPlayer,
-// ISePlayer, every IEndingSelectCharacterView, the three rewarded-advert
-// views). From the contexts it resolves from it takes the entities and
+// every IEndingSelectCharacterView, the three rewarded-advert views), and the
+// devices the controllers take (IAutoSaveDevice, ISaveConfirmDialogDevice,
+// every ISlotDevice of the save screen, ICaptureScreenDevice, IStartButton). From the contexts it resolves from it takes the entities and
 // holders (project), the Common scene's repositories, controllers and
 // presenters, and the run's services: the data directory, the local clock,
 // the random source, the text table (LocalizeManager), the advert SDK and the

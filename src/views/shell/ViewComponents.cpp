@@ -6,8 +6,13 @@
 #include "domain/EnumTraits.hpp"
 #include "domain/Enumerations.hpp"
 #include "domain/MonthSpritesData.hpp"
+#include "adapters/devices/AdapterComponents.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/Scene.hpp"
+#include "views/achievement/AchievementViews.hpp"
+#include "views/audio/AudioViews.hpp"
+#include "views/character/CharacterViews.hpp"
+#include "views/ending/EndingViews.hpp"
 #include "views/event/InputFieldView.hpp"
 #include "views/scenario/BackLogComponentView.hpp"
 #include "views/scenario/CustomScenarioGraphicView.hpp"
@@ -19,6 +24,7 @@
 #include "views/scenario/ScenarioUiView.hpp"
 #include "views/shell/CommonInstaller.hpp"
 #include "views/shell/DailyInstaller.hpp"
+#include "views/shell/EffectsSoundManager.hpp"
 #include "views/shell/EventInstaller.hpp"
 #include "views/shell/RoomInstallers.hpp"
 #include "views/shell/ScenarioAssetFileManager.hpp"
@@ -53,6 +59,16 @@ void RegisterViewComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScenarioTitleView>("ScenarioTitleView");
     registry.Register<ScenarioUiView>("ScenarioUiView");
     registry.Register<InputFieldView>("InputFieldView");
+    registry.Register<EffectsSoundManager>("EffectsSoundManager");
+}
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    RegisterViewComponents(registry);
+    RegisterAdapterComponents(registry);
+    RegisterAudioViews(registry);
+    RegisterAchievementViews(registry);
+    RegisterCharacterViews(registry);
+    RegisterEndingViews(registry);
 }
 
 engine::InstallerTable ShellInstallers(engine::SceneManager& scenes, tasks::FrameScheduler& scheduler,

@@ -23,6 +23,10 @@ namespace vt {
 struct MonthSpritesData;
 
 void RegisterViewComponents(engine::ComponentRegistry& registry);
+// Every component of the game's own code: the views by screen, the shell's,
+// the devices and the adapters' scene components. The engine's, the UI kit's
+// and the audio module's are registered by their own modules.
+void RegisterGameComponents(engine::ComponentRegistry& registry);
 
 // What the installers take beyond the contexts they resolve from.
 struct ShellInstallerOptions {

@@ -1,14 +1,20 @@
 #pragma once
 // Stand-ins for the view ports that the Scenario scene's presenters take and
 // that other scenes' components will answer (the audio players and slider,
-// the rewarded-advert views, the character page), and for the two scenario
-// data stores, so a test can build the Scenario scene's whole context. Each
-// does nothing and answers at once; the stores keep the bytes in memory.
+// the rewarded-advert views, the character page), for the devices of its
+// controllers (auto-save timer, save confirmation, screen capture, start
+// button), and for the two scenario data stores, so a test can build the
+// Scenario scene's whole context. Each does nothing and answers at once; the
+// stores keep the bytes in memory.
 
 #include <map>
 #include <optional>
 #include <string>
 
+#include "adapters/controllers/IAutoSaveDevice.hpp"
+#include "adapters/controllers/ICaptureScreenDevice.hpp"
+#include "adapters/controllers/ISaveConfirmDialogDevice.hpp"
+#include "adapters/controllers/IStartButton.hpp"
 #include "adapters/presenters/ads/IAutoSaveRewardAdView.hpp"
 #include "adapters/presenters/ads/IEventCondRewardAdView.hpp"
 #include "adapters/presenters/ads/IWeatherChangeRewardAdView.hpp"
@@ -90,6 +96,36 @@ public:
 
 private:
     rx::Subject<EventRows> _update;
+};
+
+class QuietAutoSaveDevice final : public IAutoSaveDevice {
+public:
+    rx::Observable<std::int32_t> AutoSaveEvery10SecondObservable() const override { return _tick.AsObservable(); }
+
+private:
+    rx::Subject<std::int32_t> _tick;
+};
+
+class QuietSaveConfirmDialogDevice final : public ISaveConfirmDialogDevice {
+public:
+    rx::Observable<rx::Unit> SaveConfirmedObservable() const override { return _confirmed.AsObservable(); }
+
+private:
+    rx::Subject<rx::Unit> _confirmed;
+};
+
+class InstantCaptureScreenDevice final : public ICaptureScreenDevice {
+public:
+    tasks::Task<> CaptureGameViewAsync(std::int32_t) override { co_return; }
+    tasks::Task<> CaptureWholeScreenAsync(std::int32_t) override { co_return; }
+};
+
+class QuietStartButton final : public IStartButton {
+public:
+    rx::Observable<rx::Unit> StartObservable() const override { return _start.AsObservable(); }
+
+private:
+    rx::Subject<rx::Unit> _start;
 };
 
 // The device's scenario-parameter files in memory.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ScenarioWorld.hpp"
+#include "StartOrder.hpp"
 #include "domain/EventKey.hpp"
 #include "scenario/ScenarioEngine.hpp"
 #include "tasks/Task.hpp"
@@ -43,6 +44,16 @@ protected:
 
     ScenarioWorld world{{{"stage", StageChapter}}};
 };
+
+// The rules of the whole run start in their binding order, then the
+// parameter repository; the stage presenters' wrappers start nothing.
+TEST_F(ScenarioStageComposition, TheScenarioSceneStartsItsRulesInTheirBindingOrder) {
+    EXPECT_EQ(StartOrder(world.ScenarioContext()),
+              (std::vector<std::string>{"vt::AudioUseCase", "vt::AutoSaveUseCase", "vt::EndingUseCase",
+                                        "vt::ExecuteEventUseCase", "vt::OverrideSceneUseCase", "vt::SaveLoadUseCase",
+                                        "vt::SendEventDataUseCase", "vt::TransitUseCase", "vt::WeatherUseCase",
+                                        "vt::ScenarioParamRepository"}));
+}
 
 TEST_F(ScenarioStageComposition, AnEventPlaysOnTheStageToItsEndThroughTapsAndChoices) {
     tasks::Task<> play = world.Events().PlayAsync(EventKey::E_TSURUMONO);

@@ -21,8 +21,6 @@
 #include "engine/core/SceneManager.hpp"
 #include "support/controllers/FakeAudioController.hpp"
 #include "support/controllers/FakeLoadController.hpp"
-#include "support/controllers/FakeSaveController.hpp"
-#include "support/controllers/FakeTitleButtonsController.hpp"
 #include "support/presenters/FakeCharacterInfoPresenter.hpp"
 #include "support/presenters/FakeEndingPresenter.hpp"
 #include "support/presenters/FakeEventListInterstitialAdsPresenter.hpp"
@@ -66,13 +64,6 @@ public:
         context.BindInstance(std::make_shared<SystemDataEntity>());
         context.BindFactory<IAudioController>([](di::Context&) { return std::make_shared<fakes::FakeAudioController>(); });
         context.BindFactory<ILoadController>([](di::Context&) { return std::make_shared<fakes::FakeLoadController>(); });
-        context.BindFactory<ISaveController>([](di::Context& c) {
-            auto save = std::make_shared<fakes::FakeSaveController>(c.Resolve<ILoadedScenes>());
-            save->TakeScreenShotAsyncCalls.CompleteAtOnce();
-            return save;
-        });
-        context.BindFactory<ITitleButtonsController>(
-            [](di::Context&) { return std::make_shared<fakes::FakeTitleButtonsController>(); });
         context.BindFactory<ICharacterInfoPresenter>(
             [](di::Context&) { return std::make_shared<fakes::FakeCharacterInfoPresenter>(); });
         context.BindFactory<IEndingPresenter>([](di::Context&) { return std::make_shared<fakes::FakeEndingPresenter>(); });
@@ -119,7 +110,6 @@ public:
             [](di::Context&) { return std::make_shared<fakes::MemoryLocalScenarioDataStore>(); });
         context.BindFactory<IAudioSliderView>([](di::Context&) { return std::make_shared<fakes::QuietAudioSliderView>(); });
         context.BindFactory<IBgmPlayer>([](di::Context&) { return std::make_shared<fakes::QuietBgmPlayer>(); });
-        context.BindFactory<ISePlayer>([](di::Context&) { return std::make_shared<fakes::QuietSePlayer>(); });
         context.BindFactory<IAutoSaveRewardAdView>(
             [](di::Context&) { return std::make_shared<fakes::QuietAutoSaveRewardAdView>(); });
         context.BindFactory<IEventCondRewardAdView>(
@@ -130,6 +120,13 @@ public:
             [](di::Context&) { return std::make_shared<fakes::QuietCharacterDetailedView>(); });
     }
 };
+
+template <typename Port, typename StandIn>
+void BindUnlessPlaced(di::Context& context, std::shared_ptr<StandIn> standIn) {
+    if (context.TryResolve<Port>() == nullptr) {
+        context.BindInstance<Port>(std::move(standIn));
+    }
+}
 
 }  // namespace
 
@@ -206,7 +203,15 @@ bool ScenarioWorld::Boot(int maxFrames) {
     if (common == nullptr) {
         return false;
     }
-    scenario = harness.Load("Scenario");
+    // The controllers' devices, where the scene file places none yet.
+    engine::SceneLoadOptions options;
+    options.extraBindings = [](di::Context& c) {
+        BindUnlessPlaced<IAutoSaveDevice>(c, std::make_shared<fakes::QuietAutoSaveDevice>());
+        BindUnlessPlaced<ISaveConfirmDialogDevice>(c, std::make_shared<fakes::QuietSaveConfirmDialogDevice>());
+        BindUnlessPlaced<ICaptureScreenDevice>(c, std::make_shared<fakes::InstantCaptureScreenDevice>());
+        BindUnlessPlaced<IStartButton>(c, std::make_shared<fakes::QuietStartButton>());
+    };
+    scenario = harness.Load("Scenario", options);
     if (scenario == nullptr) {
         return false;
     }

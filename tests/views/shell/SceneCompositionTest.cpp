@@ -20,8 +20,6 @@
 #include "adapters/presenters/daily/StoreRoomDailyPositionPresenter.hpp"
 #include "adapters/presenters/event/EventPositionPresenter.hpp"
 #include "adapters/presenters/event/StoreRoomEventPositionPresenter.hpp"
-#include "adapters/input/TouchController.hpp"
-#include "adapters/presenters/hud/SideMenuPresenter.hpp"
 #include "di/Context.hpp"
 #include "di/Installer.hpp"
 #include "domain/EnumTraits.hpp"
@@ -61,28 +59,11 @@
 #include "support/system/FakeRandomSource.hpp"
 #include "support/views/FakeBaseSceneViews.hpp"
 #include "support/views/FakeRoomSceneViews.hpp"
-#include "usecases/daily/AtmosphereUseCase.hpp"
-#include "usecases/daily/ChatUseCase.hpp"
-#include "usecases/daily/DailyMenuUseCase.hpp"
-#include "usecases/daily/DailyMoveUseCase.hpp"
-#include "usecases/daily/DailySaveButtonHandler.hpp"
-#include "usecases/daily/DisplayUseCase.hpp"
-#include "usecases/daily/EatUseCase.hpp"
-#include "usecases/daily/InputReceiver.hpp"
-#include "usecases/daily/LifeUseCase.hpp"
-#include "usecases/daily/OutsideWeatherUseCase.hpp"
-#include "usecases/daily/SleepUseCase.hpp"
-#include "usecases/event/EventAnimationUseCase.hpp"
-#include "usecases/event/EventInputReceiver.hpp"
-#include "usecases/event/EventLifeUseCase.hpp"
-#include "usecases/event/EventMoveUseCase.hpp"
-#include "usecases/event/EventSaveUseCase.hpp"
-#include "usecases/event/EventSceneChangeUseCase.hpp"
-#include "usecases/event/JudgeEventsConditionUseCase.hpp"
 #include "usecases/ports/system/ILoadedScenes.hpp"
 #include "views/shell/EngineSceneManager.hpp"
 #include "views/shell/GeneralInstaller.hpp"
 #include "views/shell/InstallerSupport.hpp"
+#include "StartOrder.hpp"
 #include "views/shell/ViewComponents.hpp"
 
 namespace vt::testing {
@@ -285,42 +266,25 @@ private:
     }
 };
 
-// The classes of a context's initialisables, in the order they start (the
-// lifecycle wrappers of presenters left out).
-std::vector<std::type_index> StartOrder(di::Context& context) {
-    std::vector<std::type_index> order;
-    for (const auto& object : ResolveOwnAll<di::IInitializable>(context)) {
-        const std::type_index type = typeid(*object);
-        if (std::string(type.name()).find("DisposeWithContext") == std::string::npos) {
-            order.push_back(type);
-        }
-    }
-    return order;
-}
-
 }  // namespace
 
 TEST(SceneComposition, EachContextStartsItsRulesInTheirBindingOrder) {
+    using Names = std::vector<std::string>;
     CompositionWorld world;
     ASSERT_TRUE(world.Transit(SceneName::Deck, SceneName::Daily));
-    EXPECT_EQ(StartOrder(world.ContextOf(SceneName::Deck)),
-              (std::vector<std::type_index>{typeid(OutsideWeatherUseCase)}));
+    EXPECT_EQ(StartOrder(world.ContextOf(SceneName::Deck)), Names{"vt::OutsideWeatherUseCase"});
     EXPECT_EQ(StartOrder(world.ContextOf(SceneName::Daily)),
-              (std::vector<std::type_index>{typeid(AtmosphereUseCase), typeid(ChatUseCase), typeid(DailyMenuUseCase),
-                                            typeid(DailyMoveUseCase), typeid(DailySaveButtonHandler),
-                                            typeid(DisplayUseCase), typeid(InputReceiver),
-                                            typeid(JudgeEventsConditionUseCase), typeid(LifeUseCase),
-                                            typeid(SleepUseCase), typeid(TouchController),
-                                            typeid(SideMenuPresenter)}));
+              (Names{"vt::AtmosphereUseCase", "vt::ChatUseCase", "vt::DailyMenuUseCase", "vt::DailyMoveUseCase",
+                     "vt::DailySaveButtonHandler", "vt::DisplayUseCase", "vt::InputReceiver",
+                     "vt::JudgeEventsConditionUseCase", "vt::LifeUseCase", "vt::SleepUseCase", "vt::TouchController",
+                     "vt::SideMenuPresenter"}));
 
     ASSERT_TRUE(world.Transit(SceneName::Cafeteria, SceneName::Event));
-    EXPECT_EQ(StartOrder(world.ContextOf(SceneName::Cafeteria)),
-              (std::vector<std::type_index>{typeid(EatUseCase)}));
+    EXPECT_EQ(StartOrder(world.ContextOf(SceneName::Cafeteria)), Names{"vt::EatUseCase"});
     EXPECT_EQ(StartOrder(world.ContextOf(SceneName::Event)),
-              (std::vector<std::type_index>{typeid(AtmosphereUseCase), typeid(EventAnimationUseCase),
-                                            typeid(EventInputReceiver), typeid(EventLifeUseCase),
-                                            typeid(EventMoveUseCase), typeid(EventSaveUseCase),
-                                            typeid(EventSceneChangeUseCase)}));
+              (Names{"vt::AtmosphereUseCase", "vt::EventAnimationUseCase", "vt::EventInputReceiver",
+                     "vt::EventLifeUseCase", "vt::EventMoveUseCase", "vt::EventSaveUseCase",
+                     "vt::EventSceneChangeUseCase"}));
 
     ASSERT_TRUE(world.Transit(SceneName::StoreRoom, SceneName::Daily));
     EXPECT_TRUE(StartOrder(world.ContextOf(SceneName::StoreRoom)).empty());
@@ -420,6 +384,21 @@ TEST(SceneComposition, ASceneChangeRenewsTheRoomAndBaseRulesOnly) {
     world.harness.Project().Resolve<PlayerPositionEntity>()->SetPosition(spot, Direction::Left);
     world.harness.Step(2);
     EXPECT_EQ(fresh.player->Teleports, std::vector<Coordinate>{spot});
+}
+
+// The save screen's slots answer the same port as the load screen's in
+// Common; the save controller must get the Scenario scene's own only.
+TEST(SceneComposition, AContextsOwnBindingsLeaveOutWhatItResolvesFrom) {
+    di::Context common("Common");
+    di::Context scenario("Scenario", {&common});
+    const auto load = std::make_shared<fakes::QuietAtmosphereView>();
+    const auto save = std::make_shared<fakes::QuietAtmosphereView>();
+    common.BindInstance<IAtmosphereView>(load);
+    scenario.BindInstance<IAtmosphereView>(save);
+    EXPECT_EQ(ResolveOwnAll<IAtmosphereView>(scenario), (std::vector<std::shared_ptr<IAtmosphereView>>{save}));
+    EXPECT_EQ(ResolveOwnAll<IAtmosphereView>(common), (std::vector<std::shared_ptr<IAtmosphereView>>{load}));
+    scenario.Dispose();
+    common.Dispose();
 }
 
 }  // namespace vt::testing
