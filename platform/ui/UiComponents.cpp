@@ -15,6 +15,7 @@
 #include "ui/layout/CanvasScaler.hpp"
 #include "ui/layout/RectMask.hpp"
 #include "ui/layout/VerticalLayoutGroup.hpp"
+#include "ui/views/Scroller.hpp"
 #include "ui/views/UiMessages.hpp"
 #include "ui/views/UiPopup.hpp"
 #include "ui/views/UiView.hpp"
@@ -44,6 +45,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<UiView>("UiView");
     registry.Register<UiPopup>("UiPopup");
     registry.Register<UiMessages>("UiMessages");
+    registry.Register<Scroller>("Scroller");
     registry.Register<GradientView>("GradientView");
     registry.Register<ImageOutline>("ImageOutline");
     registry.Register<SpriteOutline>("SpriteOutline");

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "art/FigureArt.hpp"
+#include "art/HudArt.hpp"
 #include "art/Picture.hpp"
 #include "art/PictureArt.hpp"
 #include "art/RoomArt.hpp"
@@ -89,6 +90,7 @@ void DrawAll(const fs::path& out, const fs::path& source) {
     DrawEndings(out);
     DrawProps(out);
     DrawInterface(out);
+    DrawHud(out);
 }
 
 void ReleaseFontCaches() {

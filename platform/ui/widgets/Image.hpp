@@ -33,6 +33,11 @@ public:
     const engine::SpriteRef& Sprite() const { return _sprite.Get(); }
     const std::string& SpriteKey() const { return _sprite.Key(); }
     void SetSprite(std::string key, engine::SpriteRef sprite) { _sprite = {std::move(key), std::move(sprite)}; }
+    // A loaded picture under its own name (none: the image is left empty).
+    void SetSprite(engine::SpriteRef sprite) {
+        std::string key = sprite ? sprite->name : std::string();
+        SetSprite(std::move(key), std::move(sprite));
+    }
     ImageType Type() const { return _type; }
     void SetType(ImageType type) { _type = type; }
     FillMethod GetFillMethod() const { return _fillMethod; }
