@@ -109,21 +109,41 @@ public:
         dates = {};
         options->FinishTouch();
         const std::int64_t frames = game.FrameCount();
+        // What the fingers last did, to find where a failing run went wrong.
+        std::string taps = tapper->LogText();
+        const std::size_t tail = LastLinesStart(taps, 30);
+        const std::string lastTaps = taps.substr(tail);
         _world.EndGame();
         TakeLog();
         log::SetConsoleEnabled(true);
 
         Report(frames, std::chrono::steady_clock::now() - start);
         EXPECT_TRUE(reached) << "only " << days << " of " << _settings.days << " in-game days in "
-                             << _settings.realLimit.count() << " s";
+                             << _settings.realLimit.count() << " s; the last taps:\n" << lastTaps;
         for (const std::string& error : _errors) {
             ADD_FAILURE() << "error logged: " << error;
+        }
+        if (!_errors.empty()) {
+            std::cout << "the last taps:\n" << lastTaps;
         }
     }
 
     const std::vector<DaySample>& Samples() const { return _samples; }
 
 private:
+    // Where the last `count` lines of a text begin.
+    static std::size_t LastLinesStart(const std::string& text, int count) {
+        std::size_t at = text.size();
+        for (int i = 0; i <= count && at > 0; ++i) {
+            const std::size_t newline = text.rfind('\n', at - 1);
+            if (newline == std::string::npos) {
+                return 0;
+            }
+            at = newline;
+        }
+        return at == text.size() ? at : at + 1;
+    }
+
     std::string LastLines(std::size_t count) const {
         const std::vector<log::Entry>& entries = _world.Log().Entries();
         std::string text;
