@@ -23,8 +23,10 @@
 #include "adapters/presenters/ending/EndingPresenter.hpp"
 #include "adapters/presenters/ending/IEndCreditRollView.hpp"
 #include "adapters/presenters/ending/IEndingView.hpp"
+#include "adapters/presenters/language/SaveLoadLocalizePresenter.hpp"
 #include "adapters/presenters/language/ScenarioLanguagePresenter.hpp"
 #include "adapters/presenters/loading/ILoadingView.hpp"
+#include "adapters/presenters/loading/LoadingFlow.hpp"
 #include "adapters/presenters/loading/LoadingPresenter.hpp"
 #include "adapters/presenters/save/ILoadConfirmDialogView.hpp"
 #include "adapters/presenters/save/ILoadView.hpp"
@@ -43,6 +45,7 @@
 #include "cloud/CloudClient.hpp"
 #include "cloud/DeviceIdentity.hpp"
 #include "cloud/UserDataWriter.hpp"
+#include "content/ContentSystem.hpp"
 #include "data/datastores/CharacterInfoDataStore.hpp"
 #include "data/datastores/CharactersPositionDataStore.hpp"
 #include "data/datastores/EndingInfoDataStore.hpp"
@@ -270,6 +273,13 @@ void CommonInstaller::InstallBindings(di::Context& context) {
     context.BindFactory<ILoadPresenter>([](di::Context& c) {
         return std::make_shared<LoadPresenter>(c.Resolve<ILoadView>(), c.Resolve<ILoadConfirmDialogView>());
     });
+    // The boot screen's flow over its widgets, the fonts and scenes, and the
+    // run's content system.
+    context.BindFactory<ILoadingView, di::IDisposable>([&scheduler](di::Context& c) {
+        return std::make_shared<LoadingFlow>(c.Resolve<IBootScreenView>(), c.Resolve<IBootStage>(),
+                                             *c.Resolve<content::ContentSystem>(), c.Resolve<ILoadedScenes>(),
+                                             c.Resolve<INetworkReachability>(), c.Resolve<LocalizeManager>(), scheduler);
+    });
     context.BindFactory<ILoadingPresenter>(
         [](di::Context& c) { return std::make_shared<LoadingPresenter>(c.Resolve<ILoadingView>()); });
     context.BindFactory<ISavePresenter>([](di::Context& c) {
@@ -278,6 +288,12 @@ void CommonInstaller::InstallBindings(di::Context& context) {
     });
     context.BindFactory<ISaveSlotPresenter>(
         [](di::Context& c) { return std::make_shared<SaveSlotPresenter>(c.ResolveAll<ISlotView>()); });
+    // The save screen's cards come before the load screen's in the scene, so
+    // every card, in scene order, is the save cards then the load cards.
+    context.BindFactory<ISaveLoadLocalizePresenter>([](di::Context& c) {
+        return std::make_shared<SaveLoadLocalizePresenter>(c.ResolveAll<ISlotView>(),
+                                                           std::vector<std::shared_ptr<ISlotView>>{});
+    });
     context.BindFactory<IScenarioLanguagePresenter>([&scheduler, &scenes](di::Context&) {
         return std::make_shared<ScenarioLanguagePresenter>(ScenarioEngineOf(scenes), scheduler);
     });
