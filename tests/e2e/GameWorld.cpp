@@ -10,6 +10,8 @@
 #include "backend/BackendOptions.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "support/engine/SceneTaps.hpp"
 #include "ui/views/UiView.hpp"
@@ -99,6 +101,32 @@ engine::Image GameWorld::Capture() {
     tasks::Task<engine::Image> capture = _game->Engine().Capture().CaptureScreenAsync();
     EXPECT_TRUE(StepUntil([&] { return capture.IsCompleted(); }, std::chrono::seconds(5)));
     return capture.IsCompleted() ? capture.Result() : engine::Image();
+}
+
+std::string GameWorld::Describe(const std::string& scene) {
+    std::string lines;
+    const std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        lines += object.Path();
+        if (const ui::Text* text = object.Get<ui::Text>(); text != nullptr && !text->GetText().empty()) {
+            lines += " \"" + text->GetText() + "\"";
+        }
+        lines += "\n";
+        for (const auto& child : object.Children()) {
+            visit(*child);
+        }
+    };
+    for (const auto& loaded : _game->Engine().Scenes().Scenes()) {
+        if (loaded->Name() != scene) {
+            continue;
+        }
+        for (const auto& root : loaded->Roots()) {
+            visit(*root);
+        }
+    }
+    return lines;
 }
 
 GameWorld::Outcome GameWorld::RunProgram(const std::string& arguments) const {

@@ -58,6 +58,9 @@ public:
     ::testing::AssertionResult Tap(const std::string& path);
     // The whole screen as the next frame draws it.
     engine::Image Capture();
+    // Every active object of a scene, one line each: its path, and the text
+    // of a Text widget on it (what a failing step prints to show the screen).
+    std::string Describe(const std::string& scene);
 
     // The real program with `arguments` and this world's variables; its exit
     // status and everything it printed.
