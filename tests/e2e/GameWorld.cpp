@@ -14,6 +14,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "support/engine/SceneTaps.hpp"
+#include "ui/events/EventSystem.hpp"
+#include "ui/UiSystem.hpp"
 #include "ui/views/UiView.hpp"
 #include "ui/widgets/Text.hpp"
 
@@ -97,6 +99,39 @@ std::string GameWorld::TextAt(const std::string& path) {
     return test::TapObject(_game->Ui(), path);
 }
 
+bool GameWorld::Tappable(const std::string& path) {
+    engine::GameObject* target = test::FindObject(_game->Engine(), path);
+    if (target == nullptr || !Shown(path)) {
+        return false;
+    }
+    const engine::RectF rect = target->GetTransform().Rect().screenRect;
+    if (rect.width <= 0 || rect.height <= 0) {
+        return false;
+    }
+    const std::vector<ui::RaycastHit> hits =
+        _game->Ui().Events().RaycastAll({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    for (engine::GameObject* up = hits.empty() ? nullptr : hits.front().Object(); up != nullptr; up = up->Parent()) {
+        if (up == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+::testing::AssertionResult GameWorld::TapWhenReady(const std::string& path, std::chrono::milliseconds realLimit) {
+    if (!StepUntil([&] { return Tappable(path); }, realLimit)) {
+        const ::testing::AssertionResult why = Tap(path);
+        return ::testing::AssertionFailure() << (why ? "" : why.message()) << "; " << path
+                                             << " cannot be tapped; the active objects of its scene:\n"
+                                             << Describe(path.substr(0, path.find('/')));
+    }
+    return Tap(path);
+}
+
+void GameWorld::Type(const std::string& text) {
+    _game->Ui().Events().PostText(text);
+}
+
 engine::Image GameWorld::Capture() {
     tasks::Task<engine::Image> capture = _game->Engine().Capture().CaptureScreenAsync();
     EXPECT_TRUE(StepUntil([&] { return capture.IsCompleted(); }, std::chrono::seconds(5)));
@@ -111,7 +146,8 @@ std::string GameWorld::Describe(const std::string& scene) {
         }
         lines += object.Path();
         if (const ui::Text* text = object.Get<ui::Text>(); text != nullptr && !text->GetText().empty()) {
-            lines += " \"" + text->GetText() + "\"";
+            const std::string& shown = text->GetText();
+            lines += " \"" + (shown.size() > 80 ? shown.substr(0, 77) + "..." : shown) + "\"";
         }
         lines += "\n";
         for (const auto& child : object.Children()) {
