@@ -300,6 +300,12 @@ void Game::Parts::ForwardInput() {
                 break;
         }
     }
+    for (const sdl::EditKey key : input.TakeKeys()) {
+        static constexpr ui::UiKey Keys[] = {ui::UiKey::Backspace, ui::UiKey::Delete, ui::UiKey::Left,
+                                             ui::UiKey::Right,     ui::UiKey::Home,   ui::UiKey::End,
+                                             ui::UiKey::Submit,    ui::UiKey::Cancel};
+        ui->Events().PostKey(Keys[static_cast<int>(key)]);
+    }
     for (sdl::TextEvent& text : input.TakeTexts()) {
         if (text.kind == sdl::TextEvent::Kind::Commit) {
             ui->Events().PostText(std::move(text.text));
