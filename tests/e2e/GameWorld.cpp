@@ -128,7 +128,13 @@ bool GameWorld::Tappable(const std::string& path) {
     return Tap(path);
 }
 
-void GameWorld::Type(const std::string& text) {
+void GameWorld::Type(const std::string& text, bool replace) {
+    if (replace) {
+        _game->Ui().Events().PostKey(ui::UiKey::End);
+        for (int i = 0; i < 32; ++i) {
+            _game->Ui().Events().PostKey(ui::UiKey::Backspace);
+        }
+    }
     _game->Ui().Events().PostText(text);
 }
 

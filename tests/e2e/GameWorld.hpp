@@ -63,8 +63,9 @@ public:
     // showing the path's scene, when it never can within `realLimit`.
     ::testing::AssertionResult TapWhenReady(const std::string& path,
                                             std::chrono::milliseconds realLimit = std::chrono::seconds(20));
-    // Types text into the focused field, as the keyboard would.
-    void Type(const std::string& text);
+    // Types text into the focused field, as the keyboard would; erases the
+    // field's text first when `replace`.
+    void Type(const std::string& text, bool replace = false);
     // The whole screen as the next frame draws it.
     engine::Image Capture();
     // Every active object of a scene, one line each: its path, and the text
