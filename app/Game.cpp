@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "adapters/presenters/ads/RewardAdsPresenter.hpp"
+#include "adapters/presenters/loading/LoadingFlow.hpp"
 #include "adapters/presenters/title/ITitleView.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "app/DebugBindings.hpp"
@@ -201,7 +202,19 @@ bool Game::Parts::Open() {
     engine->Scenes().SetProjectContext(project.get());
     ShellInstallerOptions shell;
     shell.monthSprites = std::make_shared<MonthSpritesData>(ReadMonthSpritesData(content->Source(), engine->Assets()));
-    shell.commonDebugBindings = DebugBindings({*engine, *scheduler, settings, *http, codec});
+    // Common's own: the debug console's options, and the boot screen's flow
+    // over its widgets (bound by the scene), the fonts and scenes, and this
+    // run's content system.
+    shell.commonProgramBindings = [this, debug = DebugBindings({*engine, *scheduler, settings, *http, codec})](
+                                      di::Context& common) {
+        debug(common);
+        common.BindFactory<ILoadingView, di::IDisposable>([this](di::Context& c) {
+            return std::make_shared<LoadingFlow>(c.Resolve<IBootScreenView>(), c.Resolve<IBootStage>(),
+                                                 content->Content(), c.Resolve<ILoadedScenes>(),
+                                                 c.Resolve<INetworkReachability>(), c.Resolve<LocalizeManager>(),
+                                                 *scheduler);
+        });
+    };
     UseShellScenes(engine->Scenes(), *scheduler, std::move(shell));
     ui = std::make_unique<ui::UiSystem>(*engine, *fonts);
     if (const std::vector<std::string> faces = ReadUiFontStack(content->Source()); !faces.empty()) {

@@ -26,7 +26,6 @@
 #include "adapters/presenters/language/SaveLoadLocalizePresenter.hpp"
 #include "adapters/presenters/language/ScenarioLanguagePresenter.hpp"
 #include "adapters/presenters/loading/ILoadingView.hpp"
-#include "adapters/presenters/loading/LoadingFlow.hpp"
 #include "adapters/presenters/loading/LoadingPresenter.hpp"
 #include "adapters/presenters/save/ILoadConfirmDialogView.hpp"
 #include "adapters/presenters/save/ILoadView.hpp"
@@ -45,7 +44,6 @@
 #include "cloud/CloudClient.hpp"
 #include "cloud/DeviceIdentity.hpp"
 #include "cloud/UserDataWriter.hpp"
-#include "content/ContentSystem.hpp"
 #include "data/datastores/CharacterInfoDataStore.hpp"
 #include "data/datastores/CharactersPositionDataStore.hpp"
 #include "data/datastores/EndingInfoDataStore.hpp"
@@ -272,13 +270,6 @@ void CommonInstaller::InstallBindings(di::Context& context) {
     });
     context.BindFactory<ILoadPresenter>([](di::Context& c) {
         return std::make_shared<LoadPresenter>(c.Resolve<ILoadView>(), c.Resolve<ILoadConfirmDialogView>());
-    });
-    // The boot screen's flow over its widgets, the fonts and scenes, and the
-    // run's content system.
-    context.BindFactory<ILoadingView, di::IDisposable>([&scheduler](di::Context& c) {
-        return std::make_shared<LoadingFlow>(c.Resolve<IBootScreenView>(), c.Resolve<IBootStage>(),
-                                             *c.Resolve<content::ContentSystem>(), c.Resolve<ILoadedScenes>(),
-                                             c.Resolve<INetworkReachability>(), c.Resolve<LocalizeManager>(), scheduler);
     });
     context.BindFactory<ILoadingPresenter>(
         [](di::Context& c) { return std::make_shared<LoadingPresenter>(c.Resolve<ILoadingView>()); });

@@ -99,7 +99,7 @@ engine::InstallerTable ShellInstallers(engine::SceneManager& scenes, tasks::Fram
                                        ShellInstallerOptions options) {
     auto months = options.monthSprites ? options.monthSprites : std::make_shared<MonthSpritesData>();
     engine::InstallerTable installers;
-    installers["CommonInstaller"] = [&scenes, &scheduler, months, debug = std::move(options.commonDebugBindings)] {
+    installers["CommonInstaller"] = [&scenes, &scheduler, months, debug = std::move(options.commonProgramBindings)] {
         return std::make_unique<CommonInstaller>(scenes, scheduler, months, debug);
     };
     installers["ScenarioInstaller"] = [&scheduler] { return std::make_unique<ScenarioInstaller>(scheduler); };
