@@ -1,15 +1,22 @@
 #include "contentgame/GameComponents.hpp"
 
-#include "adapters/devices/AdapterComponents.hpp"
 #include "audio/AudioComponents.hpp"
+#include "debug/taptester/DefaultDebugTapper.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/EngineComponents.hpp"
 #include "ui/UiComponents.hpp"
-#include "views/achievement/AchievementViews.hpp"
-#include "views/audio/AudioViews.hpp"
-#include "views/character/CharacterViews.hpp"
-#include "views/ending/EndingViews.hpp"
+#include "views/atmosphere/AtmosphereViews.hpp"
+#include "views/boot/BootViews.hpp"
+#include "views/calendar/CalendarViews.hpp"
+#include "views/event/EventFigureViews.hpp"
+#include "views/field/FieldViews.hpp"
+#include "views/hud/HudViews.hpp"
+#include "views/language/LocalizedText.hpp"
+#include "views/rewardad/RewardAdViews.hpp"
+#include "views/save/SaveViews.hpp"
 #include "views/shell/ViewComponents.hpp"
+#include "views/title/TitleViews.hpp"
+#include "views/tutorial/TutorialViews.hpp"
 
 namespace vt::contentcheck {
 
@@ -17,12 +24,22 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
     ui::RegisterUiComponents(registry);
     audio::RegisterAudioComponents(registry);
-    RegisterAdapterComponents(registry);
-    RegisterViewComponents(registry);
-    RegisterAudioViews(registry);
-    RegisterCharacterViews(registry);
-    RegisterEndingViews(registry);
-    RegisterAchievementViews(registry);
+    vt::RegisterGameComponents(registry);
+    // The screens' areas the shell's list does not name (the program registers
+    // them itself); registering a type twice only replaces it with itself.
+    RegisterFieldViews(registry);
+    RegisterEventFigureViews(registry);
+    RegisterAtmosphereViews(registry);
+    RegisterBootViews(registry);
+    RegisterTitleViews(registry);
+    RegisterSaveViews(registry);
+    RegisterRewardAdViews(registry);
+    RegisterHudViews(registry);
+    RegisterCalendarViews(registry);
+    RegisterTutorialViews(registry);
+    RegisterLanguageViews(registry);
+    // The tap tester sits in Common, idle until the debug console starts it.
+    registry.Register<debug::DefaultDebugTapper>("DefaultDebugTapper");
 }
 
 }  // namespace vt::contentcheck
