@@ -1,11 +1,11 @@
 // vt-screens-shot: the title screen or the save screen in a real window.
 //
-//   vt-screens-shot --screen title|save --content DIR [--screenshot out.png] [--software] [--play]
+//   vt-screens-shot --screen title|save|load --content DIR [--screenshot out.png] [--software] [--play]
 //
 // Assembles the Common scene from the content's fragments (DIR/scenes/Common),
 // draws the pictures it names with the game's art tool, loads the text table
 // of DIR/text/Localize.csv in Japanese (so the fallback fonts are seen at
-// work), and opens one screen: the title, or the save screen with three filled
+// work), and opens one screen: the title, or the save (or load) screen with three filled
 // slots (an event save without a picture, two free-play saves with pictures,
 // the newest marked). Runs 60 frames of 16 ms and captures the last into a PNG.
 // Exit code 0 on success.
@@ -22,6 +22,7 @@
 #include "ShotStage.hpp"
 #include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/devices/CaptureScreenDevice.hpp"
+#include "adapters/presenters/save/ILoadView.hpp"
 #include "adapters/presenters/save/SavePresenter.hpp"
 #include "adapters/presenters/save/SaveSlotPresenter.hpp"
 #include "adapters/presenters/title/TitlePresenter.hpp"
@@ -153,7 +154,11 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
         TitlePresenter(scene->GetContext()->Resolve<ITitleView>()).ShowTitleView();
     } else {
         FillThreeSlots(*scene, *data, stage.Codec());
-        scene->GetContext()->Resolve<ISaveView>()->Open();
+        if (screen == "save") {
+            scene->GetContext()->Resolve<ISaveView>()->Open();
+        } else {
+            scene->GetContext()->Resolve<ILoadView>()->Open();
+        }
     }
     if (play) {
         stage.Play();
@@ -188,9 +193,9 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if ((screen != "title" && screen != "save") || content.empty()) {
+    if ((screen != "title" && screen != "save" && screen != "load") || content.empty()) {
         std::fprintf(stderr,
-                     "usage: vt-screens-shot --screen title|save --content DIR [--screenshot out.png] [--software] "
+                     "usage: vt-screens-shot --screen title|save|load --content DIR [--screenshot out.png] [--software] "
                      "[--play]\n");
         return 2;
     }

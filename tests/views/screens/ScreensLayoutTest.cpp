@@ -129,18 +129,6 @@ TEST(ScreenWindows, AShowTurnedRoundByAHideAndAHideTurnedRoundByAShowCompleteThe
     }
 }
 
-// Every laid-out rectangle under `object` (itself included) that is active.
-void CollectRects(engine::GameObject& object, const std::string& path,
-                  std::vector<std::pair<std::string, engine::RectF>>& out) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    out.emplace_back(path, ui::RectTransform(object).ScreenRect());
-    for (const auto& child : object.Children()) {
-        CollectRects(*child, path + "/" + child->Name(), out);
-    }
-}
-
 TEST(ScreenLayout, EveryWindowKeepsItsReferenceLayoutScaledToThePhonesWindowWithNothingOffTheEdge) {
     struct Case {
         int width;
@@ -166,14 +154,7 @@ TEST(ScreenLayout, EveryWindowKeepsItsReferenceLayoutScaledToThePhonesWindowWith
             auto& view = world.Get<ui::UiView>(window);
             view.SetVisibleImmediately(true);
             world.Run(20);
-            std::vector<std::pair<std::string, engine::RectF>> rects;
-            CollectRects(*world.Find(window), window, rects);
-            for (const auto& [path, rect] : rects) {
-                const bool inside = rect.x >= -0.5F && rect.y >= -0.5F && rect.XMax() <= size.width + 0.5F &&
-                                    rect.YMax() <= size.height + 0.5F;
-                EXPECT_TRUE(inside) << path << " lies at " << rect.x << "," << rect.y << " " << rect.width << "x"
-                                    << rect.height;
-            }
+            test::ExpectInsideWindow(*world.Find(window), window, size.width, size.height);
             view.SetVisibleImmediately(false);
             world.Run(20);
         }

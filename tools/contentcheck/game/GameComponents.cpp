@@ -1,7 +1,7 @@
 #include "contentgame/GameComponents.hpp"
 
 #include "audio/AudioComponents.hpp"
-#include "debug/taptester/DefaultDebugTapper.hpp"
+#include "debug/DebugComponents.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/EngineComponents.hpp"
 #include "ui/UiComponents.hpp"
@@ -38,8 +38,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCalendarViews(registry);
     RegisterTutorialViews(registry);
     RegisterLanguageViews(registry);
-    // The tap tester sits in Common, idle until the debug console starts it.
-    registry.Register<debug::DefaultDebugTapper>("DefaultDebugTapper");
+    debug::RegisterDebugComponents(registry);
 }
 
 }  // namespace vt::contentcheck
