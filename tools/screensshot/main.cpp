@@ -1,13 +1,13 @@
-// vt-screens-shot: the title screen or the save screen in a real window.
+// vt-screens-shot: the screens around play in a real window.
 //
-//   vt-screens-shot --screen title|save|load --content DIR [--screenshot out.png] [--software] [--play]
+//   vt-screens-shot --screen title|settings|save|load --content DIR [--screenshot out.png] [--software] [--play]
 //
 // Assembles the Common scene from the content's fragments (DIR/scenes/Common),
 // draws the pictures it names with the game's art tool, loads the text table
 // of DIR/text/Localize.csv in Japanese (so the fallback fonts are seen at
-// work), and opens one screen: the title, or the save (or load) screen with three filled
-// slots (an event save without a picture, two free-play saves with pictures,
-// the newest marked). Runs 60 frames of 16 ms and captures the last into a PNG.
+// work), and opens one screen: the title, the settings over it, or the save
+// (or load) screen with three filled slots (an event save without a picture,
+// two free-play saves with pictures, the newest marked). Runs 60 frames of 16 ms and captures the last into a PNG.
 // Exit code 0 on success.
 
 #include <cmath>
@@ -25,6 +25,7 @@
 #include "adapters/presenters/save/ILoadView.hpp"
 #include "adapters/presenters/save/SavePresenter.hpp"
 #include "adapters/presenters/save/SaveSlotPresenter.hpp"
+#include "adapters/presenters/title/ISettingView.hpp"
 #include "adapters/presenters/title/TitlePresenter.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "art/ArtBook.hpp"
@@ -152,6 +153,9 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
     scene->Find("Boot/BootScreen/Loading")->Get<ui::UiView>()->SetVisibleImmediately(false);
     if (screen == "title") {
         TitlePresenter(scene->GetContext()->Resolve<ITitleView>()).ShowTitleView();
+    } else if (screen == "settings") {
+        TitlePresenter(scene->GetContext()->Resolve<ITitleView>()).ShowTitleView();
+        scene->GetContext()->Resolve<ISettingView>()->Open();
     } else {
         FillThreeSlots(*scene, *data, stage.Codec());
         if (screen == "save") {
@@ -193,9 +197,9 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if ((screen != "title" && screen != "save" && screen != "load") || content.empty()) {
+    if ((screen != "title" && screen != "settings" && screen != "save" && screen != "load") || content.empty()) {
         std::fprintf(stderr,
-                     "usage: vt-screens-shot --screen title|save|load --content DIR [--screenshot out.png] [--software] "
+                     "usage: vt-screens-shot --screen title|settings|save|load --content DIR [--screenshot out.png] [--software] "
                      "[--play]\n");
         return 2;
     }
