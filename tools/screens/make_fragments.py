@@ -49,12 +49,29 @@ def comp(type_, fields=None, bind=None):
     return c
 
 
+# The nine-slice pictures the art tool draws (tools/art): pixel size and the
+# border kept unscaled on each side. A sliced image names both, so its corners
+# and rivets keep their size however large the panel is.
+SLICES = {
+    "sprites/ui/panel": (96, 96, 32),
+    "sprites/ui/button": (160, 64, 30),
+    "sprites/ui/button-blue": (160, 64, 30),
+    "sprites/ui/button-grey": (160, 64, 30),
+    "sprites/ui/slot-card": (560, 140, 40),
+    "sprites/ui/popup": (640, 400, 48),
+    "sprites/ui/hp-gauge": (320, 40, 16),
+}
+
+
 def image(sprite=None, color=None, sliced=None, raycast=None):
     f = {}
     if sprite:
         f["sprite"] = sprite
     if sliced:
         f["type"] = "Sliced"
+        width, height, border = SLICES[sprite]
+        f["border"] = [border] * 4
+        f["nativeSize"] = [width, height]
     if color:
         f["color"] = color
     if raycast is not None:
