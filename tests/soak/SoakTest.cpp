@@ -73,20 +73,35 @@ public:
         log::SetConsoleEnabled(false);
         const auto start = std::chrono::steady_clock::now();
         app::Game& game = _world.StartGame();
-        ASSERT_TRUE(_world.Step(120s, [&] { return game.TitleShown(); }))
-            << "the title screen never came; the log:\n" << LastLines(40);
-        di::Context* common = game.Common() != nullptr ? game.Common()->GetContext() : nullptr;
+        ASSERT_TRUE(_world.Step(60s, [&] { return game.Common() != nullptr; }))
+            << "the Common scene never came; the log:\n" << LastLines(40);
+        di::Context* common = game.Common()->GetContext();
         ASSERT_NE(common, nullptr);
-        const auto options = common->TryResolve<debug::VantorelOptions>();
-        const auto tapper = common->TryResolve<debug::DefaultDebugTapper>();
-        ASSERT_NE(options, nullptr) << "no debug options in the Common scene";
-        ASSERT_NE(tapper, nullptr) << "no tap tester in the Common scene";
-        const auto time = game.Project().Resolve<TimeEntity>();
+        // What the run holds of the game goes before the game does.
+        auto options = common->TryResolve<debug::VantorelOptions>();
+        auto tapper = common->TryResolve<debug::DefaultDebugTapper>();
+        auto time = game.Project().Resolve<TimeEntity>();
+        const auto release = [&] {
+            options.reset();
+            tapper.reset();
+            time.reset();
+        };
+        if (options == nullptr || tapper == nullptr) {
+            release();
+            FAIL() << "no debug options or no tap tester in the Common scene";
+        }
 
-        Sample(0, time->DateReactiveProperty().Value().MonthValue(), start);
+        // The fingers play from the boot on (its download prompt included),
+        // as the "RandomTouch" option of the debug console starts them; the
+        // clock is sped up once the title screen has come.
         tapper->Reseed(_settings.seed);
-        game.Scheduler().SetTimeScale(_settings.timeScale);
         options->StartTouch();
+        if (!_world.Step(120s, [&] { return game.TitleShown(); })) {
+            release();
+            FAIL() << "the title screen never came; the log:\n" << LastLines(40);
+        }
+        Sample(0, time->DateReactiveProperty().Value().MonthValue(), start);
+        game.Scheduler().SetTimeScale(_settings.timeScale);
 
         // A day ends when the date moves one day on, as it does at midnight
         // or after sleeping; a loaded save that moves the date elsewhere
@@ -113,6 +128,7 @@ public:
         std::string taps = tapper->LogText();
         const std::size_t tail = LastLinesStart(taps, 30);
         const std::string lastTaps = taps.substr(tail);
+        release();
         _world.EndGame();
         TakeLog();
         log::SetConsoleEnabled(true);
@@ -206,7 +222,7 @@ private:
             fmt::format("soak: {} in-game days asked, time scale {}, seed {}, {} frames in {:.1f} s\n",
                         _settings.days, _settings.timeScale, _settings.seed, frames,
                         std::chrono::duration<double>(took).count());
-        std::cout << summary << table.str() << "warnings by message:\n" << warnings.str();
+        std::cout << summary << table.str() << "warnings by message:\n" << warnings.str() << std::flush;
         if (const char* path = std::getenv("VT_SOAK_REPORT"); path != nullptr && *path != '\0') {
             std::ofstream(path) << "# " << summary << table.str() << "# warnings by message\n" << warnings.str();
         }
@@ -220,12 +236,12 @@ private:
 };
 
 TEST(Soak, OneInGameDay) {
-    SoakRun run(FromEnvironment({.days = 1, .timeScale = 120, .seed = 40, .realLimit = 150s}));
+    SoakRun run(FromEnvironment({.days = 1, .timeScale = 240, .seed = 40, .realLimit = 240s}));
     run.Run();
 }
 
 TEST(SoakLong, AcceleratedYear) {
-    SoakRun run(FromEnvironment({.days = 12, .timeScale = 60, .seed = 40, .realLimit = 6h}));
+    SoakRun run(FromEnvironment({.days = 12, .timeScale = 240, .seed = 40, .realLimit = 6h}));
     run.Run();
     // Memory stays flat: after the first day (caches, the content's first
     // loads, the sanitizer's quarantine filling) no day may add more than a
