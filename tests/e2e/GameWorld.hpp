@@ -42,7 +42,8 @@ public:
     testing::LocalBackendFixture& Backend() { return *_backend; }
 
     // The game in-process over the packed content's shipped files; started.
-    app::Game& StartGame();
+    // Headless unless `headless` is false (a real window, which needs a display).
+    app::Game& StartGame(bool headless = true);
     app::Game& Game() { return *_game; }
     // Steps frames until `done` holds; false when `realLimit` ran out first.
     bool StepUntil(const std::function<bool()>& done,
