@@ -400,12 +400,17 @@ void DrawFigure(Painter& painter, const FigureLook& look, const Pose& pose) {
     const double h = BuildOf(look.who).height * 100;
     const double t = pose.frames > 1 ? static_cast<double>(pose.frame) / (pose.frames - 1) : 0;
     if (pose.action == Action::GettingUp) {
-        // From lying on the floor to standing, turning about the feet.
+        // From lying on the floor to standing, turning about the feet; while it
+        // lies it is slid along so its middle, not its feet, is over the pivot,
+        // and even the tallest figure stays inside its cell.
+        painter.Translate((1 - t) * h / 2, 0);
         painter.Rotate(-(1 - t) * Pi / 2);
     } else if (pose.action == Action::HandStanding) {
         // Over onto the hands and back: up to a half turn about the middle.
+        // Lifted a little while upside down, so a tall one's cap stays inside
+        // the cell's bottom edge.
         const double turn = std::sin(t * Pi) * Pi;
-        painter.Translate(0, -h / 2);
+        painter.Translate(0, -h / 2 - std::sin(t * Pi) * 18);
         painter.Rotate(turn);
         painter.Translate(0, h / 2);
     }

@@ -9,7 +9,9 @@
 // screen does. The local backend serves the packed content and the tables.
 //
 // VT_KILLS sets the number of kills (else VT_KILLS_DEFAULT, which CTest sets
-// for the short run and the long one); VT_KILL_SEED repeats a run's kill moments.
+// for the short run and the long one); VT_KILL_PROGRAM and VT_KILL_CONTENT
+// run another build's program and packed content (a long run from a copy, so
+// the build folder may change meanwhile); VT_KILL_SEED repeats a run's kill moments.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -50,6 +52,21 @@ using namespace std::chrono_literals;
 
 namespace vt::soak {
 namespace {
+
+std::string EnvironmentText(const char* name, const char* fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? text : fallback;
+}
+
+// The program and the packer's output (catalog, bundles, local/, tables/ of
+// the content build beside or given).
+std::string GameProgram() { return EnvironmentText("VT_KILL_PROGRAM", VT_GAME_PROGRAM); }
+fs::path PackedContent() { return EnvironmentText("VT_KILL_CONTENT", VT_KILL_CONTENT_DIR); }
+fs::path Tables() {
+    const char* content = std::getenv("VT_KILL_CONTENT");
+    return content != nullptr && *content != '\0' ? fs::path(content) / "tables"
+                                                    : fs::path(VT_KILL_CONTENT_BUILD_DIR) / "tables";
+}
 
 int EnvironmentNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -166,6 +183,22 @@ std::string Tail(const fs::path& file, std::size_t bytes = 3000) {
     return all.size() > bytes ? all.substr(all.size() - bytes) : all;
 }
 
+// Whether a save's temporary file lies in one of the slot folders now.
+bool WriteInProgress(const fs::path& data) {
+    for (const fs::path& folder :
+         {DataFileLayout::SaveDataDirectory(data), DataFileLayout::ScenarioParamsDirectory(data),
+          DataFileLayout::SaveImageDirectory(data)}) {
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (name.starts_with('.') && name.ends_with(".tmp")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int TemporaryFiles(const savecheck::FolderReport& report) {
     int count = 0;
     for (const std::string& leftover : report.leftovers) {
@@ -178,8 +211,8 @@ class KillWorld {
 public:
     KillWorld()
         : _backend([](backend::BackendOptions& options) {
-              options.contentDir = fs::path(VT_KILL_CONTENT_DIR);
-              options.tablesDir = fs::path(VT_KILL_CONTENT_BUILD_DIR) / "tables";
+              options.contentDir = PackedContent();
+              options.tablesDir = Tables();
               // A player saving several times a second is the test's doing:
               // the stand-in's request limit must not keep the cloud copies
               // from being written at all.
@@ -202,8 +235,8 @@ public:
 
     std::unique_ptr<Program> Boot() const {
         return std::make_unique<Program>(
-            std::vector<std::string>{VT_GAME_PROGRAM, "--headless", "--save-drill", "--content",
-                                     (fs::path(VT_KILL_CONTENT_DIR) / "local").string()},
+            std::vector<std::string>{GameProgram(), "--headless", "--save-drill", "--content",
+                                     (PackedContent() / "local").string()},
             _variables, Log());
     }
 
@@ -258,7 +291,7 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
     const auto start = Clock::now();
     savecheck::FolderReport before = savecheck::Check(world.Data(), &codec);
 
-    int torn = 0, lost = 0, converged = 0, unconverged = 0, maxTemporary = 0;
+    int torn = 0, lost = 0, converged = 0, unconverged = 0, maxTemporary = 0, inWrite = 0;
     std::map<savecheck::SlotChange, int> changes;
     Clock::duration bootToSave{};
     for (int kill = 0; kill < kills; ++kill) {
@@ -266,7 +299,7 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         const auto stamps = RecordStamps(world.Data());
         const auto booted = Clock::now();
         std::unique_ptr<Program> program = world.Boot();
-        ASSERT_TRUE(program->Started()) << "the program could not be started: " VT_GAME_PROGRAM;
+        ASSERT_TRUE(program->Started()) << "the program could not be started: " << GameProgram();
 
         // The first save of this boot on the device.
         std::optional<int> saved;
@@ -291,7 +324,19 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         }
         (same ? converged : unconverged) += 1;
 
-        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        // Every other kill lands inside a write: as soon as a save's temporary
+        // file shows (written, not yet flushed or renamed). The others at a
+        // random moment, between and inside saves alike.
+        if (kill % 2 == 1) {
+            const auto limit = Clock::now() + 5s;
+            bool inside = false;
+            while (!(inside = WriteInProgress(world.Data())) && Clock::now() < limit && program->Running()) {
+                std::this_thread::yield();
+            }
+            inWrite += inside ? 1 : 0;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        }
         ASSERT_TRUE(program->Kill()) << "the program had ended before the kill:\n" << Tail(world.Log());
 
         const savecheck::FolderReport after = savecheck::Check(world.Data(), &codec);
@@ -321,12 +366,13 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
     const double meanBoot =
         kills > 0 ? std::chrono::duration<double>(bootToSave).count() / kills : 0.0;
     std::printf(
-        "kills %d, torn %d, lost %d; slot checks: old %d, new %d, ahead %d; cloud converged %d of %d; "
-        "most temporary files after a kill %d; boot to first save %.2f s on average; %.1f s in all\n",
-        kills, torn, lost, changes[savecheck::SlotChange::Old], changes[savecheck::SlotChange::New],
+        "kills %d (%d inside a write), torn %d, lost %d; slot checks: old %d, new %d, ahead %d; cloud converged "
+        "%d of %d; most temporary files after a kill %d; boot to first save %.2f s on average; %.1f s in all\n",
+        kills, inWrite, torn, lost, changes[savecheck::SlotChange::Old], changes[savecheck::SlotChange::New],
         changes[savecheck::SlotChange::Ahead], converged, converged + unconverged, maxTemporary, meanBoot, seconds);
     RecordProperty("kills", kills);
     RecordProperty("torn", torn);
+    RecordProperty("inside_a_write", inWrite);
     RecordProperty("seconds", static_cast<int>(seconds));
     // The kills met saves: slots were seen both before and after a new save.
     EXPECT_GT(changes[savecheck::SlotChange::New], 0);
