@@ -14,6 +14,10 @@
 // faults that never end. VT_FAULT_REPORT names a file that gets the table of
 // outcomes as CSV; VT_FAULT_CASES runs only the long sweep's cases whose name
 // holds that text.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -27,10 +31,6 @@
 #include <tuple>
 #include <vector>
 
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include "SoakWorld.hpp"
 #include "backend/LocalBackend.hpp"
 #include "data/io/DataFileLayout.hpp"
@@ -41,8 +41,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "log/Log.hpp"
-#include "support/engine/SceneTaps.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
+#include "support/engine/SceneTaps.hpp"
 #include "ui/UiSystem.hpp"
 #include "ui/views/UiView.hpp"
 #include "ui/widgets/Text.hpp"
@@ -65,20 +65,28 @@ enum class Phase { Login, Tables, Save, Content };
 
 const char* PathOf(Phase phase) {
     switch (phase) {
-        case Phase::Login: return "/Client/LoginWithAndroidDeviceID";
-        case Phase::Tables: return "/Client/GetCatalogItems";
-        case Phase::Save: return "/Client/UpdateUserData";
-        case Phase::Content: return "/2/files/download";
+        case Phase::Login:
+            return "/Client/LoginWithAndroidDeviceID";
+        case Phase::Tables:
+            return "/Client/GetCatalogItems";
+        case Phase::Save:
+            return "/Client/UpdateUserData";
+        case Phase::Content:
+            return "/2/files/download";
     }
     return "";
 }
 
 const char* NameOf(Phase phase) {
     switch (phase) {
-        case Phase::Login: return "boot login";
-        case Phase::Tables: return "table fetch";
-        case Phase::Save: return "save upload";
-        case Phase::Content: return "content download";
+        case Phase::Login:
+            return "boot login";
+        case Phase::Tables:
+            return "table fetch";
+        case Phase::Save:
+            return "save upload";
+        case Phase::Content:
+            return "content download";
     }
     return "";
 }
@@ -100,7 +108,8 @@ struct Case {
 // The bytes of every save file on the device, by path under the data folder.
 std::map<std::string, std::string> DeviceSaves(const fs::path& data) {
     std::map<std::string, std::string> files;
-    for (const std::string_view folder : {DataFileLayout::SaveDataFolder, DataFileLayout::ScenarioParamsFolder}) {
+    for (const std::string_view folder :
+         {DataFileLayout::SaveDataFolder, DataFileLayout::ScenarioParamsFolder}) {
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(data / folder, error)) {
             if (entry.is_regular_file() && entry.path().extension() == ".dat") {
@@ -126,10 +135,10 @@ struct Outcome {
     std::string name;
     std::string phase;
     std::string fault;
-    int requests = 0;   // to the phase's path, in the faulted run
-    int faulted = 0;    // of which the fault struck
+    int requests = 0;  // to the phase's path, in the faulted run
+    int faulted = 0;   // of which the fault struck
     int bound = 0;
-    double seconds = 0; // of the faulted run, to its end
+    double seconds = 0;  // of the faulted run, to its end
     bool title = false;
     std::string prompt;
 };
@@ -141,9 +150,10 @@ std::vector<Outcome>& Outcomes() {
 
 void Report(const Outcome& outcome) {
     Outcomes().push_back(outcome);
-    const std::string line = fmt::format("{},{},\"{}\",{},{},{},{:.1f},{},{}\n", outcome.name, outcome.phase,
-                                         outcome.fault, outcome.requests, outcome.faulted, outcome.bound,
-                                         outcome.seconds, outcome.title ? "title" : "no title", outcome.prompt);
+    const std::string line =
+        fmt::format("{},{},\"{}\",{},{},{},{:.1f},{},{}\n", outcome.name, outcome.phase,
+                    outcome.fault, outcome.requests, outcome.faulted, outcome.bound,
+                    outcome.seconds, outcome.title ? "title" : "no title", outcome.prompt);
     std::cout << "fault outcome: " << line;
     if (const char* path = std::getenv("VT_FAULT_REPORT"); path != nullptr && *path != '\0') {
         const bool fresh = !fs::exists(path);
@@ -179,7 +189,8 @@ public:
     backend::LocalBackend& Backend() { return _world.InProcessBackend()->Backend(); }
 
     void SetFault(Phase phase, const std::string& fault) {
-        const std::string rule = fmt::format(R"({{"rules":[{{"path":"{}",{}}}]}})", PathOf(phase), fault);
+        const std::string rule =
+            fmt::format(R"({{"rules":[{{"path":"{}",{}}}]}})", PathOf(phase), fault);
         Backend().SetFaults(rule);
     }
     void ClearFaults() { Backend().SetFaults(R"({"rules":[]})"); }
@@ -208,10 +219,13 @@ public:
     }
     std::string TextAt(const std::string& path) {
         engine::GameObject* object = test::FindObject(Game().Engine(), path);
-        return object != nullptr && object->Get<ui::Text>() != nullptr ? object->Get<ui::Text>()->GetText()
-                                                                        : std::string();
+        return object != nullptr && object->Get<ui::Text>() != nullptr
+                   ? object->Get<ui::Text>()->GetText()
+                   : std::string();
     }
-    ::testing::AssertionResult Tap(const std::string& path) { return test::TapObject(Game().Ui(), path); }
+    ::testing::AssertionResult Tap(const std::string& path) {
+        return test::TapObject(Game().Ui(), path);
+    }
     // Steps until the object at a path takes a tap, and taps it.
     bool TapWhenReady(const std::string& path, std::chrono::milliseconds limit = 20s) {
         return _world.Step(limit, [&] { return static_cast<bool>(Tap(path)); });
@@ -320,8 +334,8 @@ const fs::path& Seed() {
 int Answered(FaultWorld& world, Phase phase) {
     int answered = 0;
     for (const backend::RequestRecord& record : world.Backend().Requests()) {
-        const bool whole = record.fault.empty() ||
-                           (record.fault.rfind("delay=", 0) == 0 && record.fault.find(';') == std::string::npos);
+        const bool whole = record.fault.empty() || (record.fault.rfind("delay=", 0) == 0 &&
+                                                    record.fault.find(';') == std::string::npos);
         answered += record.path == PathOf(phase) && record.status == 200 && whole ? 1 : 0;
     }
     return answered;
@@ -357,9 +371,8 @@ void BootCase(const Case& c) {
     outcome.title = world.ToTitle(60s);
     EXPECT_TRUE(outcome.title) << "the title never came";
     // Back in the cloud once the fault ends; on the cache meanwhile.
-    const bool recovered = world.Run(40s, [&] {
-        return world.TablesReady() && (c.lasting || Answered(world, c.phase) > 0);
-    });
+    const bool recovered = world.Run(
+        40s, [&] { return world.TablesReady() && (c.lasting || Answered(world, c.phase) > 0); });
     EXPECT_TRUE(recovered) << (world.TablesReady() ? "the game never got back to the cloud"
                                                    : "the designer tables never came");
     if (c.lasting) {
@@ -379,7 +392,8 @@ void BootCase(const Case& c) {
     EXPECT_EQ(world.prompts, 0) << "a later start asks nothing";
     EXPECT_EQ(world.errorText, "") << "the cloud's faults show the player no popup";
     world.World().EndGame();
-    EXPECT_EQ(DeviceSaves(world.World().DataFolder()), before) << "a cloud fault changed the device's saves";
+    EXPECT_EQ(DeviceSaves(world.World().DataFolder()), before)
+        << "a cloud fault changed the device's saves";
     Report(outcome);
 }
 
@@ -402,9 +416,10 @@ void SaveCase(const Case& c) {
         if (!fs::exists(slot) || world.Shown(SaveWaiting)) {
             return false;
         }
-        return c.lasting ? world.World().Log().Count(log::Severity::Warning, "gave up writing key 0 ") > 0
-                         : world.CloudValue("0") == Read(slot) && !world.CloudValue("Event_0").empty() &&
-                               !world.CloudValue("Scenario_0").empty();
+        return c.lasting
+                   ? world.World().Log().Count(log::Severity::Warning, "gave up writing key 0 ") > 0
+                   : world.CloudValue("0") == Read(slot) && !world.CloudValue("Event_0").empty() &&
+                         !world.CloudValue("Scenario_0").empty();
     });
     EXPECT_TRUE(done) << (c.lasting ? "the writer never gave up" : "the cloud never got slot 0");
     // A write the backend carried out may still be retried (its answer was
@@ -460,7 +475,8 @@ void ContentCase(const Case& c) {
     world.World().StartGame();
     Outcome outcome = Started(c);
     if (c.lasting) {
-        ASSERT_TRUE(world.Run(60s, [&] { return world.Shown(ErrorPopup); })) << "no download error popup";
+        ASSERT_TRUE(world.Run(60s, [&] { return world.Shown(ErrorPopup); }))
+            << "no download error popup";
         EXPECT_EQ(world.TextAt(ErrorPopup + "/Panel/Message"), world.DownloadFailedText());
         EXPECT_FALSE(world.Game().TitleShown());
         std::tie(outcome.requests, outcome.faulted) = world.Count(PathOf(c.phase), 0);
@@ -487,9 +503,15 @@ void ContentCase(const Case& c) {
 void RunCase(const Case& c) {
     switch (c.phase) {
         case Phase::Login:
-        case Phase::Tables: BootCase(c); break;
-        case Phase::Save: SaveCase(c); break;
-        case Phase::Content: ContentCase(c); break;
+        case Phase::Tables:
+            BootCase(c);
+            break;
+        case Phase::Save:
+            SaveCase(c);
+            break;
+        case Phase::Content:
+            ContentCase(c);
+            break;
     }
 }
 
@@ -560,10 +582,14 @@ TEST(NetworkFaultLong, EveryKindAtEveryPhase) {
     // attempts, or its ten throttled waits; a file's retry count and one.
     const auto bound = [](Phase phase, const std::string& kind) {
         switch (phase) {
-            case Phase::Login: return 2;
-            case Phase::Tables: return kind == "429" ? 4 : 3;
-            case Phase::Save: return kind == "429" ? 11 : 5;
-            case Phase::Content: return 3;
+            case Phase::Login:
+                return 2;
+            case Phase::Tables:
+                return kind == "429" ? 4 : 3;
+            case Phase::Save:
+                return kind == "429" ? 11 : 5;
+            case Phase::Content:
+                return 3;
         }
         return 0;
     };
@@ -573,8 +599,9 @@ TEST(NetworkFaultLong, EveryKindAtEveryPhase) {
     for (const Phase phase : {Phase::Login, Phase::Tables, Phase::Save, Phase::Content}) {
         for (const Kind& kind : kinds) {
             names.push_back(std::string(NameOf(phase)) + " " + kind.name);
-            const char* fault = phase == Phase::Content && kind.contentFault != nullptr ? kind.contentFault
-                                                                                         : kind.fault;
+            const char* fault = phase == Phase::Content && kind.contentFault != nullptr
+                                    ? kind.contentFault
+                                    : kind.fault;
             cases.push_back({names.back().c_str(), phase, fault, bound(phase, kind.name)});
         }
     }
@@ -582,7 +609,8 @@ TEST(NetworkFaultLong, EveryKindAtEveryPhase) {
     cases.push_back({"boot login lasting", Phase::Login, R"("status":503)", 2, true});
     cases.push_back({"table fetch lasting", Phase::Tables, R"("status":503)", 3, true});
     cases.push_back({"save upload lasting", Phase::Save, R"("status":503)", 5, true});
-    cases.push_back({"content download lasting garbage", Phase::Content, R"("garbage":true)", 3, true});
+    cases.push_back(
+        {"content download lasting garbage", Phase::Content, R"("garbage":true)", 3, true});
     const char* only = std::getenv("VT_FAULT_CASES");
     for (const Case& c : cases) {
         if (only == nullptr || std::string(c.name).find(only) != std::string::npos) {
