@@ -28,6 +28,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -63,32 +64,23 @@ const std::string SaveWaiting = "Common/Popups/SaveWaiting";
 // Where in the game's life the fault strikes, and the service path it strikes.
 enum class Phase { Login, Tables, Save, Content };
 
-const char* PathOf(Phase phase) {
-    switch (phase) {
-        case Phase::Login:
-            return "/Client/LoginWithAndroidDeviceID";
-        case Phase::Tables:
-            return "/Client/GetCatalogItems";
-        case Phase::Save:
-            return "/Client/UpdateUserData";
-        case Phase::Content:
-            return "/2/files/download";
-    }
-    return "";
-}
+// Each phase's service path and name, in the order of Phase.
+struct PhaseInfo {
+    const char* path;
+    const char* name;
+};
+constexpr PhaseInfo Phases[] = {
+    {"/Client/LoginWithAndroidDeviceID", "boot login"},
+    {"/Client/GetCatalogItems", "table fetch"},
+    {"/Client/UpdateUserData", "save upload"},
+    {"/2/files/download", "content download"},
+};
 
+const char* PathOf(Phase phase) {
+    return Phases[static_cast<int>(phase)].path;
+}
 const char* NameOf(Phase phase) {
-    switch (phase) {
-        case Phase::Login:
-            return "boot login";
-        case Phase::Tables:
-            return "table fetch";
-        case Phase::Save:
-            return "save upload";
-        case Phase::Content:
-            return "content download";
-    }
-    return "";
+    return Phases[static_cast<int>(phase)].name;
 }
 
 struct Case {
@@ -228,13 +220,13 @@ public:
     }
     // Steps until the object at a path takes a tap, and taps it.
     bool TapWhenReady(const std::string& path, std::chrono::milliseconds limit = 20s) {
-        return _world.Step(limit, [&] { return static_cast<bool>(Tap(path)); });
+        return Step(limit, [&] { return static_cast<bool>(Tap(path)); });
     }
 
     // Steps until `done`, confirming the first start's download prompt and
     // noting an error popup on the way.
     bool Run(std::chrono::milliseconds limit, const std::function<bool()>& done) {
-        return _world.Step(limit, [&] {
+        return Step(limit, [&] {
             if (Shown(DownloadPrompt) && Tap(DownloadPrompt + "/Panel/Ok")) {
                 ++prompts;
             }
@@ -286,6 +278,30 @@ public:
     std::string errorText;
 
 private:
+    // Frames as long as the real time since the last one, up to 100 ms: the
+    // game's clock keeps up with the backend's even where a frame of the
+    // software raster takes longer than a phone's (the writer's backoff and
+    // the tables' 5 s retry run on it).
+    bool Step(std::chrono::milliseconds limit, const std::function<bool()>& done) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        Clock::time_point last = Clock::now();
+        while (!done()) {
+            if (Clock::now() - start > limit) {
+                return false;
+            }
+            std::this_thread::sleep_for(1ms);
+            const Clock::time_point now = Clock::now();
+            const auto frame = std::clamp(
+                std::chrono::duration_cast<std::chrono::milliseconds>(now - last), 1ms, 100ms);
+            last = now;
+            if (!Game().Frame(frame)) {
+                return done();
+            }
+        }
+        return true;
+    }
+
     storage::TemporaryDataDirectory _cloud;  // the later start's copy of the seed's cloud
     SoakWorld _world;
 };
