@@ -1,5 +1,6 @@
 #include "app/DebugBindings.hpp"
 
+#include "debug/DebugComponents.hpp"
 #include "debug/VantorelDebugConsole.hpp"
 #include "debug/options/VantorelOptions.hpp"
 #include "debug/taptester/DefaultDebugTapper.hpp"
@@ -42,7 +43,7 @@ std::function<void(di::Context& common)> DebugBindings(DebugServices services) {
 }
 
 void RegisterDebugComponents(engine::ComponentRegistry& registry) {
-    registry.Register<debug::DefaultDebugTapper>("DefaultDebugTapper");
+    debug::RegisterDebugComponents(registry);
 }
 
 }  // namespace vt::app

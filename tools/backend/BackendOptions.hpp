@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,16 @@ public:
 struct RateLimit {
     int count = 10;
     std::chrono::milliseconds window{15'000};
+};
+
+// One request as it arrived, for a test that watches them (BackendOptions::observe).
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> headers;
+    // The raw body; of a multipart body, each part's name, file name and data
+    // one after the other.
+    std::string body;
 };
 
 struct BackendOptions {
@@ -48,6 +59,11 @@ struct BackendOptions {
     bool control = false;
     std::optional<std::filesystem::path> reportsDir;
     int threads = 16;
+    // Called on the server's threads with every request to a service route
+    // before it is answered; tests that run the backend in-process set it to
+    // see what the game sent. Never set from the command line, and nothing it
+    // sees is kept or logged by the backend.
+    std::function<void(const ReceivedRequest&)> observe;
 
     // Throws OptionsError naming the bad option.
     static BackendOptions Parse(const std::vector<std::string>& arguments);

@@ -220,6 +220,16 @@ void LocalBackend::Handle(const std::string& method, const std::string& pattern,
                           const Handler& handler, const httplib::Request& request,
                           httplib::Response& response, Exchange exchange,
                           const std::string& logPath) {
+    if (_options.observe && service != Service::Control) {
+        ReceivedRequest received{method, request.path, {}, request.body + exchange.body};
+        for (const auto& [name, value] : request.headers) {
+            received.headers.emplace_back(name, value);
+        }
+        for (const ReceivedPart& part : exchange.parts) {
+            received.body += part.name + part.fileName + part.data;
+        }
+        _options.observe(received);
+    }
     std::optional<Fault> fault;
     std::string faultError;
     if (service != Service::Control) {

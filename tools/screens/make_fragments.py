@@ -86,6 +86,12 @@ def button(id_, parent, name, pos, size, on_click, caption=None, key=None, sprit
     return objects
 
 
+def close_button(id_, parent, on_click, pos=(-50, -50)):
+    o = button(id_, parent, "Close", pos, (72, 72), on_click, anchor=(1, 1))
+    o.append(obj(id_ + "Icon", id_, "Icon", rect((0, 0), (56, 56)), [image("sprites/ui/icon-close", raycast=False)]))
+    return o
+
+
 def popup(id_, parent, name, view_components, size=(640, 400)):
     """A popup: a full-screen dimming blocker with the panel in its middle."""
     return [obj(id_, parent, name, stretch(),
@@ -114,7 +120,7 @@ def boot():
     o.append(obj("boot.loading", "boot.root", "Loading", stretch(), [
         image(color=INK), comp("UiView", {"show": {"kind": "Fade", "seconds": 0.3},
                                           "hide": {"kind": "Fade", "seconds": 0.5}})]))
-    o.append(label("boot.loadingText", "boot.loading", "NowLoading", "Now Loading…  読み込み中", (-130, 60),
+    o.append(label("boot.loadingText", "boot.loading", "NowLoading", "Now Loading…  読み込み中", (-320, 60),
                    (420, 40), 24, "MiddleRight", SAIL, anchor=(1, 0)))
     o.append(obj("boot.icon", "boot.loading", "LoadingIcon", rect((-70, 60), (64, 64), (1, 0)), [
         image("sprites/ui/icon-loading", color=SAIL), comp("LoadingAnimationView", {"icon": "#boot.icon/Image"})]))
@@ -152,11 +158,12 @@ def title():
     o.append(obj("title.logo", "title.screen", "Logo", rect((0, -170), (720, 208), (0.5, 1)), [
         image("sprites/title/logo-ja"),
         comp("LocalizedImage", {"japaneseSprite": "sprites/title/logo-ja", "englishSprite": "sprites/title/logo-en"})]))
-    o += button("title.start", "title.screen", "Start", (0, -60), (300, 76),
+    # The buttons stand on the open sea left of the ship.
+    o += button("title.start", "title.screen", "Start", (-480, -60), (300, 76),
                 ["#title.screen/StartButton:OnClickStart", "#title.screen/TitleView:HideView"], key="Start")
-    o += button("title.continue", "title.screen", "Continue", (0, -150), (300, 76),
+    o += button("title.continue", "title.screen", "Continue", (-480, -150), (300, 76),
                 ["#load.screen/LoadView:Open"], key="Load", sprite="sprites/ui/button-blue")
-    o += button("title.settings", "title.screen", "SettingsButton", (0, -240), (300, 76),
+    o += button("title.settings", "title.screen", "SettingsButton", (-480, -240), (300, 76),
                 ["#settings.screen/SettingView:Open"], key="Settings", sprite="sprites/ui/button-grey")
 
     # The settings screen.
@@ -210,9 +217,8 @@ def title():
                 ["#settings.support/SupportButton:OnClick"], sprite="sprites/ui/button-blue")
     o[-1]["components"].append(comp("SupportButton"))
     o.append(keyed("settings.supportLabel", "settings.support", "Label", "Support", (0, 0), (260, 72), 26))
-    o += button("settings.close", "settings.panel", "Close", (-40, -40), (64, 64),
-                ["#settings.screen/UiView:Hide", "#settings.screen/AudioConfig:OnClose"],
-                sprite="sprites/ui/icon-close", anchor=(1, 1))
+    o += close_button("settings.close", "settings.panel",
+                      ["#settings.screen/UiView:Hide", "#settings.screen/AudioConfig:OnClose"], (-46, -46))
     for item in o:
         for c in item["components"]:
             if c["type"] == "Text" and item["id"] in ("settings.licenseLabel", "settings.supportLabel"):
@@ -228,8 +234,7 @@ def title():
     o.append(obj("license.text", "license.panel", "Notices", rect((0, -10), (1000, 560)), [
         text("", 16, "UpperLeft"), comp("LicenseView", {"view": "#license.text/Text",
                                                        "licenseText": "text/licenses.txt"})]))
-    o += button("license.close", "license.panel", "Close", (-40, -40), (64, 64),
-                ["#license.screen/UiView:Hide"], sprite="sprites/ui/icon-close", anchor=(1, 1))
+    o += close_button("license.close", "license.panel", ["#license.screen/UiView:Hide"], (-46, -46))
     return {"scene": "Common", "objects": o}
 
 
@@ -270,9 +275,19 @@ def card(prefix, slot, parent, pos, mode):
         item["components"][0]["fields"]["raycastTarget"] = False
         return item
 
+    # A dark mount for the 16:9 picture over the card's square well.
+    o.append(obj(id_ + "Mount", id_, "ShotMount", rect((10, 0), (186, 114), (0, 0.5), (0, 0.5)),
+                 [image(color=INK, raycast=False)]))
     o.append(obj(id_ + "Shot", id_, "ScreenShot", rect((14, 0), (178, 100), (0, 0.5), (0, 0.5)),
                  [image("sprites/icons/player", raycast=False)]))
-    o.append(t("NoShot", "NoScreenShot", "No picture  画像なし", (14, -58), (178, 24), 14, "MiddleCenter"))
+    # Shown by the card for a record without a picture, as a band across the
+    # foot of the icon; an empty slot keeps the icon alone.
+    o.append(obj(id_ + "NoShot", id_, "NoScreenShot", rect((14, -39), (178, 22), (0, 0.5), (0, 0.5)),
+                 [image(color="#2E2930CC", raycast=False)], active=False))
+    o.append(label(id_ + "NoShotText", id_ + "NoShot", "Note", "No picture  画像なし", (0, 0), (178, 22), 14,
+                   color=SAIL))
+    o[-1]["rect"] = stretch()
+    o[-1]["components"][0]["fields"]["raycastTarget"] = False
     o.append(t("Label", "SlotLabel", label_text, (206, 44), (140, 30), 22))
     o.append(t("Time", "RealTime", "", (340, 44), (200, 30), 18, "MiddleRight"))
     o.append(t("Name", "PlayerName", "", (206, 12), (330, 30), 22))
@@ -282,9 +297,8 @@ def card(prefix, slot, parent, pos, mode):
     o.append(t("Weather", "Weather", "", (476, -20), (70, 28), 20))
     o.append(t("Event", "EventInfo", "", (206, -50), (340, 28), 18))
     o[-1]["active"] = False
-    o.append(obj(id_ + "New", id_, "New", rect((-8, -8), (48, 48), (1, 1), (1, 1)),
+    o.append(obj(id_ + "New", id_, "New", rect((4, -4), (48, 48), (0, 1), (0, 1)),
                  [image("sprites/ui/icon-new", raycast=False)], active=False))
-    o[-1]["rect"]["pivot"] = [1, 1]
     return o
 
 
@@ -305,8 +319,7 @@ def screen(kind):
         comp(mode + "View", fields, ["I" + mode + "View"])])]
     o.append(label(kind + ".heading", id_, "Heading", "", (0, -50), (600, 60), 36, color=SAIL, key=mode,
                    anchor=(0.5, 1)))
-    o += button(kind + ".close", id_, "Close", (-50, -50), (64, 64), ["#" + id_ + "/" + mode + "View:OnClose"],
-                sprite="sprites/ui/icon-close", anchor=(1, 1))
+    o += close_button(kind + ".close", id_, ["#" + id_ + "/" + mode + "View:OnClose"])
     for slot in range(6):
         o += card(kind + ".slot" + str(slot), slot, id_, CARD_POSITIONS[slot], mode)
     if kind == "load":

@@ -60,6 +60,7 @@ void Image::Draw(DrawContext& context) {
     if (plain && !HasModifiers()) {
         engine::DrawCommand command = MakeCommand(context, engine::DrawKind::Sprite);
         command.assetKey = _sprite.Key();
+        command.sprite = _sprite.Get();  // a picture made at run time carries its pixels
         context.list.Add(std::move(command));
         return;
     }
@@ -71,6 +72,7 @@ void Image::Draw(DrawContext& context) {
     }
     engine::DrawCommand command = MakeCommand(context, engine::DrawKind::Mesh);
     command.assetKey = _sprite.Key();
+    command.sprite = _sprite.Get();
     auto drawn = std::make_shared<engine::DrawMesh>();
     drawn->vertices = std::move(mesh->vertices);
     drawn->indices = std::move(mesh->indices);

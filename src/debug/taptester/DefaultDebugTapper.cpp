@@ -11,6 +11,11 @@ namespace vt::debug {
 DefaultDebugTapper::DefaultDebugTapper(std::optional<std::uint32_t> seed)
     : _random(seed ? *seed : std::random_device{}()) {}
 
+void DefaultDebugTapper::Reseed(std::uint32_t seed) {
+    _random.seed(seed);
+    _normalDistributionCosine = NoCosine;
+}
+
 float DefaultDebugTapper::Uniform() {
     return std::uniform_real_distribution<float>(0.0F, 1.0F)(_random);
 }

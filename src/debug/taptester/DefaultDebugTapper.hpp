@@ -8,6 +8,10 @@
 // console's objects or the game's own debug interface ("DebugUi").
 //
 // A seed makes a run repeatable (the same gestures over the same room).
+//
+// In a scene file the tester is bound by its own type (for the debug options)
+// and as an ITouchDevice (for the room's walk-to-point input); its fields are
+// autoStartEnabled, tapCount and logSize.
 
 #include <cstdint>
 #include <limits>
@@ -16,6 +20,7 @@
 #include <string_view>
 
 #include "debug/taptester/DebugTapper.hpp"
+#include "engine/core/ComponentType.hpp"
 
 namespace vt::debug {
 
@@ -29,6 +34,16 @@ public:
 
     // Seeded from the device's entropy unless a seed is given.
     explicit DefaultDebugTapper(std::optional<std::uint32_t> seed = std::nullopt);
+
+    static void Describe(engine::ComponentType<DefaultDebugTapper>& type) {
+        type.Exposes<ITouchDevice>()
+            .Field("autoStartEnabled", static_cast<bool DefaultDebugTapper::*>(&DebugTapper::autoStartEnabled))
+            .Field("tapCount", static_cast<int DefaultDebugTapper::*>(&DebugTapper::tapCount))
+            .Field("logSize", static_cast<int DefaultDebugTapper::*>(&DebugTapper::logSize));
+    }
+
+    // Starts the gestures over from `seed`, so a soak run can be repeated.
+    void Reseed(std::uint32_t seed);
 
     // A standard normal number (Box-Muller; the second of each pair is kept
     // for the next call).

@@ -212,6 +212,43 @@ TEST(EventConditionAdvert, TheRewardStoresTheStampBeforeThePageHearsOfTheEvent) 
     world.adverts->TapClose();
 }
 
+TEST(EventConditionAdvert, AHideOrAShowTurnsThePopupRoundAndItFitsEveryPhoneWindow) {
+    AdvertWorld world;
+    world.Start();
+    auto view = world.stage->GetContext()->Resolve<IEventCondRewardAdView>();
+    std::vector<EventKey> revealed;
+    view->ShowAdObservable().Subscribe([&](EventKey key) { revealed.push_back(key); }).AddTo(world.subscriptions);
+
+    // Hidden while it still grows in (it takes no taps then): it shrinks back
+    // from where it stands.
+    view->ShowPopup(EventKey::E_TSURUMONO);
+    world.Run(60);
+    EXPECT_EQ(world.PopupState(), ui::UiViewState::Showing);
+    auto& popup = *world.harness.Find("Scenario/Adverts/EventConditionAdvert")->Get<ui::UiView>();
+    popup.Hide();
+    world.Run(400);
+    EXPECT_EQ(world.PopupState(), ui::UiViewState::NotVisible);
+    // Its "No" closes it; asked again while it shrinks away, it comes back.
+    view->ShowPopup(EventKey::E_TSURUMONO);
+    world.Run(400);
+    ASSERT_EQ(world.PopupState(), ui::UiViewState::Visible);
+    ASSERT_TRUE(world.harness.Tap("Scenario/Adverts/EventConditionAdvert/Panel/No"));
+    world.Run(30);
+    EXPECT_EQ(world.PopupState(), ui::UiViewState::Hiding);
+    view->ShowPopup(EventKey::E_TSURUMONO);
+    world.Run(400);
+    EXPECT_EQ(world.PopupState(), ui::UiViewState::Visible);
+    EXPECT_TRUE(revealed.empty());
+
+    for (const auto& [width, height] : {std::pair{1334, 750}, std::pair{2400, 1080}, std::pair{1624, 750}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        world.harness.Engine().SetScreenSize(width, height);
+        world.Run(20);
+        test::ExpectInsideWindow(*world.harness.Find("Scenario/Adverts/EventConditionAdvert"), "EventConditionAdvert",
+                                 width, height);
+    }
+}
+
 TEST(WeatherAdvert, WithNoAdvertLoadedTheScenarioEndsTheFailureLabelPlaysPausedAndAFreshAdvertIsAskedFor) {
     AdvertWorld world(0.0);
     world.Start();

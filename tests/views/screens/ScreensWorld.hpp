@@ -29,6 +29,7 @@
 #include "support/engine/EngineHarness.hpp"
 #include "support/system/FakeLocalClock.hpp"
 #include "support/system/FakeSettingsStore.hpp"
+#include "ui/layout/RectTransform.hpp"
 #include "ui/views/UiView.hpp"
 #include "ui/widgets/Button.hpp"
 #include "ui/widgets/Text.hpp"
@@ -117,6 +118,21 @@ public:
     }
     std::string EncodePng(const engine::Image& image) const override { return EncodeJpeg(image, 0); }
 };
+
+// Every active laid-out rectangle under `object` (itself included) lies inside
+// a window of `width` x `height` pixels: nothing of a shown screen is cut off.
+inline void ExpectInsideWindow(engine::GameObject& object, const std::string& path, int width, int height) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    const engine::RectF rect = ui::RectTransform(object).ScreenRect();
+    const bool inside =
+        rect.x >= -0.5F && rect.y >= -0.5F && rect.XMax() <= width + 0.5F && rect.YMax() <= height + 0.5F;
+    EXPECT_TRUE(inside) << path << " lies at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+    for (const auto& child : object.Children()) {
+        ExpectInsideWindow(*child, path + "/" + child->Name(), width, height);
+    }
+}
 
 class ScreensWorld {
 public:

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ScreensWorld.hpp"
+#include "adapters/controllers/IStartButton.hpp"
+#include "adapters/controllers/TitleButtonsController.hpp"
 #include "adapters/presenters/title/SettingPresenter.hpp"
 #include "adapters/presenters/title/TitlePresenter.hpp"
 #include "ui/widgets/Image.hpp"
@@ -65,9 +67,15 @@ TEST(TitleScreen, TheStartButtonHidesTheTitleAndTheOtherButtonsOpenTheirScreens)
     world.Run(400);
     EXPECT_EQ(world.State("Screens/LoadScreen"), ui::UiViewState::NotVisible);
 
+    // The start reaches the title's controller once, and the title goes.
+    TitleButtonsController buttons(world.Context().Resolve<IStartButton>());
+    int starts = 0;
+    auto subscription = buttons.GameStartObservable().Subscribe([&](rx::Unit) { ++starts; });
     ASSERT_TRUE(world.Tap("Screens/Title/Start"));
     world.Run(400);
+    EXPECT_EQ(starts, 1);
     EXPECT_EQ(world.State("Screens/Title"), ui::UiViewState::NotVisible);
+    buttons.Dispose();
 }
 
 TEST(SettingsScreen, ALanguageSwitchRedrawsItsListedTextsAndTheLogoAtOnceEvenWhileHidden) {
@@ -113,6 +121,10 @@ TEST(SettingsScreen, TheLicencePageShowsTheWholeNoticesFile) {
     world.Run(400);
     EXPECT_EQ(world.State("Screens/License"), ui::UiViewState::Visible);
     EXPECT_EQ(world.TextAt("Screens/License/Panel/Notices"), "SDL2: zlib licence\nfmt: MIT licence\n");
+    ASSERT_TRUE(world.Tap("Screens/License/Panel/Close"));
+    world.Run(400);
+    EXPECT_EQ(world.State("Screens/License"), ui::UiViewState::NotVisible);
+    EXPECT_EQ(world.State("Screens/Settings"), ui::UiViewState::Visible);
 }
 
 TEST(UrlOpening, OnlyWebAddressesOfPrintableCharactersAreOpened) {

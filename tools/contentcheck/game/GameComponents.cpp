@@ -2,6 +2,7 @@
 
 #include "adapters/devices/AdapterComponents.hpp"
 #include "audio/AudioComponents.hpp"
+#include "debug/DebugComponents.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/EngineComponents.hpp"
 #include "ui/UiComponents.hpp"
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCharacterViews(registry);
     RegisterEndingViews(registry);
     RegisterAchievementViews(registry);
+    debug::RegisterDebugComponents(registry);
 }
 
 }  // namespace vt::contentcheck
