@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/presenters/ads/RewardAdsPresenter.hpp"
+#include "adapters/presenters/loading/LoadingFlow.hpp"
 #include "adapters/presenters/title/ITitleView.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "app/DebugBindings.hpp"
@@ -27,6 +27,7 @@
 #include "engine/core/EngineComponents.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/device/UrlOpener.hpp"
 #include "http/CurlHttpClient.hpp"
 #include "log/Log.hpp"
 #include "rx/Observable.hpp"
@@ -40,19 +41,14 @@
 #include "sdl/SdlLibrary.hpp"
 #include "sdl/SdlMixerAudio.hpp"
 #include "sdl/SdlRenderer.hpp"
+#include "sdl/SdlUrlOpener.hpp"
 #include "storage/UserDataDirectory.hpp"
 #include "tasks/FrameScheduler.hpp"
 #include "ui/UiComponents.hpp"
 #include "ui/UiSystem.hpp"
 #include "ui/events/EventSystem.hpp"
 #include "usecases/settings/LanguageUseCase.hpp"
-#include "views/achievement/AchievementViews.hpp"
-#include "views/audio/AudioViews.hpp"
-#include "views/character/CharacterViews.hpp"
-#include "views/ending/EndingViews.hpp"
-#include "views/event/EventFigureViews.hpp"
-#include "views/field/FieldViews.hpp"
-#include "views/atmosphere/AtmosphereViews.hpp"
+#include "views/boot/StorePage.hpp"
 #include "views/shell/DesktopNetworkReachability.hpp"
 #include "views/shell/EngineSceneManager.hpp"
 #include "views/shell/GeneralInstaller.hpp"
@@ -197,15 +193,7 @@ bool Game::Parts::Open() {
     engine::RegisterEngineComponents(registry);
     ui::RegisterUiComponents(registry);
     audio::RegisterAudioComponents(registry);
-    RegisterViewComponents(registry);
-    RegisterAdapterComponents(registry);
-    RegisterAudioViews(registry);
-    RegisterAchievementViews(registry);
-    RegisterCharacterViews(registry);
-    RegisterEndingViews(registry);
-    RegisterFieldViews(registry);
-    RegisterEventFigureViews(registry);
-    RegisterAtmosphereViews(registry);
+    RegisterGameComponents(registry);
     RegisterDebugComponents(registry);
 
     project = std::make_unique<di::Context>("Project");
@@ -214,7 +202,19 @@ bool Game::Parts::Open() {
     engine->Scenes().SetProjectContext(project.get());
     ShellInstallerOptions shell;
     shell.monthSprites = std::make_shared<MonthSpritesData>(ReadMonthSpritesData(content->Source(), engine->Assets()));
-    shell.commonDebugBindings = DebugBindings({*engine, *scheduler, settings, *http, codec});
+    // Common's own: the debug console's options, and the boot screen's flow
+    // over its widgets (bound by the scene), the fonts and scenes, and this
+    // run's content system.
+    shell.commonProgramBindings = [this, debug = DebugBindings({*engine, *scheduler, settings, *http, codec})](
+                                      di::Context& common) {
+        debug(common);
+        common.BindFactory<ILoadingView, di::IDisposable>([this](di::Context& c) {
+            return std::make_shared<LoadingFlow>(c.Resolve<IBootScreenView>(), c.Resolve<IBootStage>(),
+                                                 content->Content(), c.Resolve<ILoadedScenes>(),
+                                                 c.Resolve<INetworkReachability>(), c.Resolve<LocalizeManager>(),
+                                                 *scheduler);
+        });
+    };
     UseShellScenes(engine->Scenes(), *scheduler, std::move(shell));
     ui = std::make_unique<ui::UiSystem>(*engine, *fonts);
     if (const std::vector<std::string> faces = ReadUiFontStack(content->Source()); !faces.empty()) {
@@ -236,9 +236,9 @@ bool Game::Parts::Open() {
 
 // What every scene resolves from, before the project-wide installer's own
 // bindings: the scene list, the data folder and clock, chance, the text table,
-// adverts, content, the network and the device's language; and, for the
-// debug console and the bug reporter, the settings, the HTTP client, the
-// picture codec and the settings store.
+// adverts, content, the network and the device's language; for the debug
+// console and the bug reporter, the settings, the HTTP client, the picture
+// codec and the settings store; and the browser with the store page.
 void Game::Parts::BindProject() {
     auto scenes = std::make_shared<EngineSceneManager>(engine->Scenes());
     project->BindInstance<ISceneManager, ILoadedScenes>(scenes);
@@ -259,6 +259,14 @@ void Game::Parts::BindProject() {
     project->BindInstance<engine::IImageCodec>(NotOwned<engine::IImageCodec>(codec));
     project->BindInstance(NotOwned(*saveTuple));
     project->BindInstance<ISettingsStore>(settingsStore);
+    // The support and store pages open in the system browser; headless, the
+    // address is only logged.
+    if (options.headless) {
+        project->BindInstance<engine::IUrlOpener>(std::make_shared<engine::RecordingUrlOpener>());
+    } else {
+        project->BindInstance<engine::IUrlOpener>(std::make_shared<sdl::SdlUrlOpener>());
+    }
+    project->BindInstance(std::make_shared<StorePage>(StorePage{settings.store.pageUrl}));
     GeneralInstaller general(engine->Scenes(), *scheduler, ReadInitialPositionData(content->Source()));
     project->Install(general);
     project->Build();
@@ -304,6 +312,12 @@ void Game::Parts::ForwardInput() {
                 ui->Events().PostPointer(ui::PointerPhase::Up, pointer.pointerId, pointer.screen);
                 break;
         }
+    }
+    for (const sdl::EditKey key : input.TakeKeys()) {
+        static constexpr ui::UiKey Keys[] = {ui::UiKey::Backspace, ui::UiKey::Delete, ui::UiKey::Left,
+                                             ui::UiKey::Right,     ui::UiKey::Home,   ui::UiKey::End,
+                                             ui::UiKey::Submit,    ui::UiKey::Cancel};
+        ui->Events().PostKey(Keys[static_cast<int>(key)]);
     }
     for (sdl::TextEvent& text : input.TakeTexts()) {
         if (text.kind == sdl::TextEvent::Kind::Commit) {

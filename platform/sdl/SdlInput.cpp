@@ -74,6 +74,20 @@ void SdlInput::Handle(const SDL_Event& event, int windowWidth, int windowHeight)
         case SDL_TEXTEDITING:
             _texts.push_back({TextEvent::Kind::Composition, event.edit.text, event.edit.start});
             break;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+                case SDLK_BACKSPACE: _keys.push_back(EditKey::Backspace); break;
+                case SDLK_DELETE: _keys.push_back(EditKey::Delete); break;
+                case SDLK_LEFT: _keys.push_back(EditKey::Left); break;
+                case SDLK_RIGHT: _keys.push_back(EditKey::Right); break;
+                case SDLK_HOME: _keys.push_back(EditKey::Home); break;
+                case SDLK_END: _keys.push_back(EditKey::End); break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: _keys.push_back(EditKey::Submit); break;
+                case SDLK_ESCAPE: _keys.push_back(EditKey::Cancel); break;
+                default: break;
+            }
+            break;
         default:
             break;
     }

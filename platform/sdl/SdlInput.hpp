@@ -1,7 +1,8 @@
 #pragma once
 // Input from SDL's event queue as the game sees it: pointer presses, moves and
 // releases at screen points (1334 x 750, origin lower left) and text from the
-// input method (committed text, and the composition being typed). The mouse is
+// input method (committed text, and the composition being typed), and the keys
+// that edit it (backspace, delete, arrows, home, end, return, escape). The mouse is
 // pointer 0; each finger gets its own id from 1 on, and fingers, which SDL
 // reports in 0..1 of the whole window, are mapped through the black bars
 // (touch and mouse events never double each other).
@@ -33,6 +34,10 @@ struct TextEvent {
     int cursor = 0;  // composition: the cursor in code points
 };
 
+// The keys that edit typed text: erasing, moving the cursor, confirming and
+// leaving a field. Other keys are not the game's.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Submit, Cancel };
+
 class SdlInput {
 public:
     SdlInput(int screenWidth = 1334, int screenHeight = 750) : _width(screenWidth), _height(screenHeight) {}
@@ -47,6 +52,7 @@ public:
 
     std::vector<PointerEvent> TakePointers() { return std::exchange(_pointers, {}); }
     std::vector<TextEvent> TakeTexts() { return std::exchange(_texts, {}); }
+    std::vector<EditKey> TakeKeys() { return std::exchange(_keys, {}); }
     bool QuitRequested() const { return _quit; }
 
     // The input method opens over `area` (screen pixels) while text is typed.
@@ -64,6 +70,7 @@ private:
     bool _quit = false;
     std::vector<PointerEvent> _pointers;
     std::vector<TextEvent> _texts;
+    std::vector<EditKey> _keys;
     std::map<std::int64_t, int> _fingers;
     int _nextFinger = 1;
     std::function<bool(const SDL_Event&)> _filter;

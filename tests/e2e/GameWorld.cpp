@@ -10,8 +10,12 @@
 #include "backend/BackendOptions.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "support/engine/SceneTaps.hpp"
+#include "ui/events/EventSystem.hpp"
+#include "ui/UiSystem.hpp"
 #include "ui/views/UiView.hpp"
 #include "ui/widgets/Text.hpp"
 
@@ -95,10 +99,76 @@ std::string GameWorld::TextAt(const std::string& path) {
     return test::TapObject(_game->Ui(), path);
 }
 
+bool GameWorld::Tappable(const std::string& path) {
+    engine::GameObject* target = test::FindObject(_game->Engine(), path);
+    if (target == nullptr || !Shown(path)) {
+        return false;
+    }
+    const engine::RectF rect = target->GetTransform().Rect().screenRect;
+    if (rect.width <= 0 || rect.height <= 0) {
+        return false;
+    }
+    const std::vector<ui::RaycastHit> hits =
+        _game->Ui().Events().RaycastAll({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    for (engine::GameObject* up = hits.empty() ? nullptr : hits.front().Object(); up != nullptr; up = up->Parent()) {
+        if (up == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+::testing::AssertionResult GameWorld::TapWhenReady(const std::string& path, std::chrono::milliseconds realLimit) {
+    if (!StepUntil([&] { return Tappable(path); }, realLimit)) {
+        const ::testing::AssertionResult why = Tap(path);
+        return ::testing::AssertionFailure() << (why ? "" : why.message()) << "; " << path
+                                             << " cannot be tapped; the active objects of its scene:\n"
+                                             << Describe(path.substr(0, path.find('/')));
+    }
+    return Tap(path);
+}
+
+void GameWorld::Type(const std::string& text, bool replace) {
+    if (replace) {
+        _game->Ui().Events().PostKey(ui::UiKey::End);
+        for (int i = 0; i < 32; ++i) {
+            _game->Ui().Events().PostKey(ui::UiKey::Backspace);
+        }
+    }
+    _game->Ui().Events().PostText(text);
+}
+
 engine::Image GameWorld::Capture() {
     tasks::Task<engine::Image> capture = _game->Engine().Capture().CaptureScreenAsync();
     EXPECT_TRUE(StepUntil([&] { return capture.IsCompleted(); }, std::chrono::seconds(5)));
     return capture.IsCompleted() ? capture.Result() : engine::Image();
+}
+
+std::string GameWorld::Describe(const std::string& scene) {
+    std::string lines;
+    const std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        lines += object.Path();
+        if (const ui::Text* text = object.Get<ui::Text>(); text != nullptr && !text->GetText().empty()) {
+            const std::string& shown = text->GetText();
+            lines += " \"" + (shown.size() > 80 ? shown.substr(0, 77) + "..." : shown) + "\"";
+        }
+        lines += "\n";
+        for (const auto& child : object.Children()) {
+            visit(*child);
+        }
+    };
+    for (const auto& loaded : _game->Engine().Scenes().Scenes()) {
+        if (loaded->Name() != scene) {
+            continue;
+        }
+        for (const auto& root : loaded->Roots()) {
+            visit(*root);
+        }
+    }
+    return lines;
 }
 
 GameWorld::Outcome GameWorld::RunProgram(const std::string& arguments) const {

@@ -56,8 +56,21 @@ public:
     std::string TextAt(const std::string& path);
     // Taps the middle of the object at a path, as a finger would.
     ::testing::AssertionResult Tap(const std::string& path);
+    // Whether a tap on the middle of the object at a path would reach it
+    // (shown, laid out, nothing in front of it).
+    bool Tappable(const std::string& path);
+    // Steps until the object at a path can be tapped, then taps it; fails,
+    // showing the path's scene, when it never can within `realLimit`.
+    ::testing::AssertionResult TapWhenReady(const std::string& path,
+                                            std::chrono::milliseconds realLimit = std::chrono::seconds(20));
+    // Types text into the focused field, as the keyboard would; erases the
+    // field's text first when `replace`.
+    void Type(const std::string& text, bool replace = false);
     // The whole screen as the next frame draws it.
     engine::Image Capture();
+    // Every active object of a scene, one line each: its path, and the text
+    // of a Text widget on it (what a failing step prints to show the screen).
+    std::string Describe(const std::string& scene);
 
     // The real program with `arguments` and this world's variables; its exit
     // status and everything it printed.

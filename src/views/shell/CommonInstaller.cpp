@@ -23,6 +23,7 @@
 #include "adapters/presenters/ending/EndingPresenter.hpp"
 #include "adapters/presenters/ending/IEndCreditRollView.hpp"
 #include "adapters/presenters/ending/IEndingView.hpp"
+#include "adapters/presenters/language/SaveLoadLocalizePresenter.hpp"
 #include "adapters/presenters/language/ScenarioLanguagePresenter.hpp"
 #include "adapters/presenters/loading/ILoadingView.hpp"
 #include "adapters/presenters/loading/LoadingPresenter.hpp"
@@ -278,6 +279,12 @@ void CommonInstaller::InstallBindings(di::Context& context) {
     });
     context.BindFactory<ISaveSlotPresenter>(
         [](di::Context& c) { return std::make_shared<SaveSlotPresenter>(c.ResolveAll<ISlotView>()); });
+    // The save screen's cards come before the load screen's in the scene, so
+    // every card, in scene order, is the save cards then the load cards.
+    context.BindFactory<ISaveLoadLocalizePresenter>([](di::Context& c) {
+        return std::make_shared<SaveLoadLocalizePresenter>(c.ResolveAll<ISlotView>(),
+                                                           std::vector<std::shared_ptr<ISlotView>>{});
+    });
     context.BindFactory<IScenarioLanguagePresenter>([&scheduler, &scenes](di::Context&) {
         return std::make_shared<ScenarioLanguagePresenter>(ScenarioEngineOf(scenes), scheduler);
     });

@@ -12,11 +12,17 @@
 #include "views/achievement/AchievementViews.hpp"
 #include "views/atmosphere/AtmosphereViews.hpp"
 #include "views/audio/AudioViews.hpp"
+#include "views/boot/BootViews.hpp"
+#include "views/calendar/CalendarViews.hpp"
 #include "views/character/CharacterViews.hpp"
 #include "views/ending/EndingViews.hpp"
 #include "views/event/EventFigureViews.hpp"
 #include "views/event/InputFieldView.hpp"
 #include "views/field/FieldViews.hpp"
+#include "views/hud/HudViews.hpp"
+#include "views/language/LocalizedText.hpp"
+#include "views/rewardad/RewardAdViews.hpp"
+#include "views/save/SaveViews.hpp"
 #include "views/scenario/BackLogComponentView.hpp"
 #include "views/scenario/CustomScenarioGraphicView.hpp"
 #include "views/scenario/CustomScenarioMainGame.hpp"
@@ -34,6 +40,8 @@
 #include "views/shell/ScenarioAssetFileManager.hpp"
 #include "views/shell/ScenarioEngineStarter.hpp"
 #include "views/shell/ScenarioInstaller.hpp"
+#include "views/title/TitleViews.hpp"
+#include "views/tutorial/TutorialViews.hpp"
 
 namespace vt {
 
@@ -77,13 +85,21 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterFieldViews(registry);
     RegisterEventFigureViews(registry);
     RegisterAtmosphereViews(registry);
+    RegisterBootViews(registry);
+    RegisterTitleViews(registry);
+    RegisterSaveViews(registry);
+    RegisterRewardAdViews(registry);
+    RegisterLanguageViews(registry);
+    RegisterHudViews(registry);
+    RegisterCalendarViews(registry);
+    RegisterTutorialViews(registry);
 }
 
 engine::InstallerTable ShellInstallers(engine::SceneManager& scenes, tasks::FrameScheduler& scheduler,
                                        ShellInstallerOptions options) {
     auto months = options.monthSprites ? options.monthSprites : std::make_shared<MonthSpritesData>();
     engine::InstallerTable installers;
-    installers["CommonInstaller"] = [&scenes, &scheduler, months, debug = std::move(options.commonDebugBindings)] {
+    installers["CommonInstaller"] = [&scenes, &scheduler, months, debug = std::move(options.commonProgramBindings)] {
         return std::make_unique<CommonInstaller>(scenes, scheduler, months, debug);
     };
     installers["ScenarioInstaller"] = [&scheduler] { return std::make_unique<ScenarioInstaller>(scheduler); };

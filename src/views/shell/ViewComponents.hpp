@@ -33,9 +33,11 @@ struct ShellInstallerOptions {
     // The month pictures: the Daily scene's asset; Common answers it too, for
     // the ending's calendar page. Empty pictures when null.
     std::shared_ptr<MonthSpritesData> monthSprites;
-    // Run by the Common installer after its entities: the debug console's
-    // options live above the views, so the program binds them. May be empty.
-    std::function<void(di::Context& common)> commonDebugBindings;
+    // Run by the Common installer after its entities: what the program binds
+    // in Common itself, the debug console's options (they live above the
+    // views) and the boot screen's flow over the run's content system
+    // (ILoadingView). May be empty.
+    std::function<void(di::Context& common)> commonProgramBindings;
 };
 
 // Every scene's installer by the name its scene file gives: "CommonInstaller",

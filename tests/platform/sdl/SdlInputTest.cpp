@@ -69,6 +69,16 @@ TEST(SdlInput, FingersGetTheirOwnPointersAndTextComesFromTheInputMethod) {
     EXPECT_EQ(texts[0].kind, vt::sdl::TextEvent::Kind::Composition);
     EXPECT_EQ(texts[0].text, "か");
     EXPECT_EQ(texts[1].text, "家");
+
+    // The editing keys, and nothing for a key that edits nothing.
+    for (const SDL_Keycode key : {SDLK_BACKSPACE, SDLK_a, SDLK_LEFT, SDLK_RETURN, SDLK_ESCAPE}) {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = key;
+        input.Handle(press, 1334, 750);
+    }
+    EXPECT_EQ(input.TakeKeys(), (std::vector<vt::sdl::EditKey>{vt::sdl::EditKey::Backspace, vt::sdl::EditKey::Left,
+                                                                vt::sdl::EditKey::Submit, vt::sdl::EditKey::Cancel}));
 }
 
 TEST(SdlDevice, OnlyWebAddressesAreOpened) {

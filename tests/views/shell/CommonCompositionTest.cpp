@@ -29,7 +29,6 @@
 #include "support/controllers/FakeDownloadCheckController.hpp"
 #include "support/controllers/FakeNetworkErrorController.hpp"
 #include "support/engine/EngineHarness.hpp"
-#include "support/presenters/FakeSaveLoadLocalizePresenter.hpp"
 #include "support/system/FakeDeviceLanguage.hpp"
 #include "support/system/FakeLocalClock.hpp"
 #include "support/system/FakeNetworkReachability.hpp"
@@ -70,7 +69,6 @@ public:
         c.BindInstance<ICharacterDetailedView>(std::make_shared<fakes::QuietCharacterDetailedView>());
         c.BindInstance<IEventCondRewardAdView>(std::make_shared<fakes::QuietEventCondRewardAdView>());
         c.BindInstance<ISettingView>(std::make_shared<fakes::QuietSettingView>());
-        c.BindInstance<ISaveLoadLocalizePresenter>(std::make_shared<fakes::FakeSaveLoadLocalizePresenter>());
         c.BindInstance<ISceneFadeView>(std::make_shared<fakes::InstantSceneFadeView>());
         c.BindInstance<INetworkErrorController>(std::make_shared<fakes::FakeNetworkErrorController>());
         c.BindInstance<IDownloadCheckController>(std::make_shared<fakes::FakeDownloadCheckController>());
