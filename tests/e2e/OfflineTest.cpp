@@ -42,6 +42,7 @@ const std::string Title = "Common/Screens/Title";
 
 constexpr const char* Login = "/Client/LoginWithAndroidDeviceID";
 constexpr const char* UpdateUserData = "/Client/UpdateUserData";
+constexpr const char* CatalogItems = "/Client/GetCatalogItems";
 
 // The backend coming back where the game was told it is: the stopped one's
 // port, the same packed content and tables, a fresh database.
@@ -143,6 +144,18 @@ TEST(Offline, AFirstStartWithTheBackendStoppedShowsTheDownloadErrorAndItsRetryGo
     EXPECT_TRUE(std::filesystem::exists(
         DataFileLayout::ContentCacheDirectory(world.Game().DataDirectory().Path()) / "catalog.json"));
     EXPECT_EQ(LoginNow(world), PlayFabLoginStatus::Succeed);
+    // The designer tables, missing at the start, come from the cloud at the
+    // next retry, and are kept on the device for the next start.
+    EXPECT_TRUE(Advance(world, [&] { return !revived->RequestsTo(CatalogItems).empty(); }, 15s));
+    EXPECT_TRUE(world.StepUntil(
+        [&] {
+            return std::filesystem::exists(DataFileLayout::FileIn(
+                DataFileLayout::GameDataDirectory(world.Game().DataDirectory().Path()), DataFileLayout::MasterDataName));
+        },
+        10s));
+    // Play goes on a few seconds, so the calls that follow the tables have
+    // their answers before the game ends.
+    Advance(world, [] { return false; }, 5s);
 }
 
 TEST(Offline, ALaterStartWithTheBackendStoppedPlaysFromTheCacheWithDeviceSavesOnlyUntilTheBackendAnswers) {
@@ -208,6 +221,7 @@ TEST(Offline, WithoutANetworkTheBootHoldsAtTheNetworkPopupUntilARetryFindsIt) {
     ASSERT_TRUE(world.StepUntil([&] { return world.Game().TitleShown(); }));
     EXPECT_EQ(LoginNow(world), PlayFabLoginStatus::Succeed);
 }
+
 
 }  // namespace
 }  // namespace vt::e2e
