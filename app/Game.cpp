@@ -11,6 +11,7 @@
 #include "ads/LocalAdsSdk.hpp"
 #include "app/DebugBindings.hpp"
 #include "app/LocalFiles.hpp"
+#include "app/SaveDrill.hpp"
 #include "audio/AudioComponents.hpp"
 #include "audio/AudioSystem.hpp"
 #include "audio/NullAudio.hpp"
@@ -147,6 +148,7 @@ struct Game::Parts {
     std::shared_ptr<engine::SceneOperation> commonLoad;
     std::shared_ptr<engine::Scene> common;
     rx::Subscription titleShown;
+    std::unique_ptr<SaveDrill> drill;
     bool title = false;
     bool failed = false;
     std::int64_t frames = 0;
@@ -230,6 +232,9 @@ bool Game::Parts::Open() {
     audio = std::make_unique<audio::AudioSystem>(*engine, *audioBackend);
 
     BindProject();
+    if (options.saveDrill) {
+        drill = std::make_unique<SaveDrill>();
+    }
     commonLoad = engine->Scenes().LoadAdditive("Common");
     return true;
 }
@@ -365,6 +370,9 @@ bool Game::Frame(std::chrono::milliseconds delta) {
         parts.engine->RunFrame(delta);
     }
     ++parts.frames;
+    if (parts.drill != nullptr) {
+        parts.drill->Frame(*parts.engine, *parts.scheduler, parts.title);
+    }
     if (parts.commonLoad != nullptr && parts.commonLoad->IsDone()) {
         if (parts.commonLoad->Error()) {
             log::Error("The Common scene could not be loaded; the game stops");

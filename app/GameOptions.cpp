@@ -20,6 +20,8 @@ std::optional<GameOptions> ParseArguments(const std::vector<std::string>& argume
             options.headless = true;
         } else if (argument == "--until-title") {
             options.untilTitle = true;
+        } else if (argument == "--save-drill") {
+            options.saveDrill = true;
         } else if (argument == "--frames" && hasValue) {
             const std::string& text = arguments[++i];
             int frames = 0;

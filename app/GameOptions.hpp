@@ -13,6 +13,9 @@
 //               default: VT_LOCAL_CONTENT, else "local" beside the program.
 // --until-title stops once the title screen has been shown (the boot
 //               benchmark: launch to title).
+// --save-drill  a test switch, not for players: starts a game and saves all the
+//               time (app/SaveDrill.hpp), for the tests that kill the program
+//               in the middle of its saves.
 
 #include <filesystem>
 #include <optional>
@@ -26,6 +29,7 @@ struct GameOptions {
     std::optional<int> frames;
     std::filesystem::path localFiles;
     bool untilTitle = false;
+    bool saveDrill = false;
 };
 
 // The options of a command line (without the program's name). `error` gets a

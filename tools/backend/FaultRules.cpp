@@ -1,13 +1,53 @@
 #include "backend/FaultRules.hpp"
 
+#include <algorithm>
 #include <charconv>
-
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace vt::backend {
 namespace {
 
 using Json = nlohmann::json;
+
+// The members a rule may have: what it matches, its counters, and the fault.
+// Anything else is refused, so a misspelt fault ("statsu") is an error and not
+// a rule that silently injects nothing.
+constexpr std::string_view RuleKeys[] = {"method",   "path",  "after",  "times",      "probability",
+                                         "forMs",    "delay", "status", "retryAfter", "drop",
+                                         "truncate", "short", "garbage"};
+
+void CheckRule(const Json& rule) {
+    if (!rule.is_object()) {
+        throw FaultRulesError("a fault rule is not a JSON object: " + rule.dump());
+    }
+    for (const auto& [key, value] : rule.items()) {
+        if (std::find(std::begin(RuleKeys), std::end(RuleKeys), key) == std::end(RuleKeys)) {
+            throw FaultRulesError("unknown member \"" + key + "\" in the fault rule " +
+                                  rule.dump());
+        }
+    }
+    for (const char* key :
+         {"after", "times", "forMs", "delay", "retryAfter", "truncate", "short"}) {
+        if (rule.contains(key) && !(rule.at(key).is_number() && rule.at(key).get<double>() >= 0)) {
+            throw FaultRulesError(std::string("\"") + key +
+                                  "\" must be a number of at least 0 in the fault rule " +
+                                  rule.dump());
+        }
+    }
+    if (rule.contains("status") &&
+        !(rule.at("status").is_number_integer() && rule.at("status").get<int>() >= 100 &&
+          rule.at("status").get<int>() <= 599)) {
+        throw FaultRulesError("\"status\" must be an HTTP status (100 to 599) in the fault rule " +
+                              rule.dump());
+    }
+    if (rule.contains("probability") &&
+        !(rule.at("probability").is_number() && rule.at("probability").get<double>() >= 0.0 &&
+          rule.at("probability").get<double>() <= 1.0)) {
+        throw FaultRulesError("\"probability\" must lie between 0 and 1 in the fault rule " +
+                              rule.dump());
+    }
+}
 
 Fault FaultOf(const Json& rule) {
     Fault fault;
@@ -96,7 +136,7 @@ Fault Fault::ParseHeader(std::string_view text) {
         } else if (key == "status") {
             fault.status = Number<int>(key, value);
         } else if (key == "retryAfter") {
-            fault.retryAfter = Number<int>(key, value);
+            fault.retryAfter = Number<double>(key, value);
         } else if (key == "drop") {
             fault.drop = true;
         } else if (key == "truncate") {
@@ -117,6 +157,7 @@ FaultRules::FaultRules(FaultRules&& other) noexcept {
     _rules = std::move(other._rules);
     _random = other._random;
     _text = std::move(other._text);
+    _since = other._since;
 }
 
 FaultRules& FaultRules::operator=(FaultRules&& other) noexcept {
@@ -125,6 +166,7 @@ FaultRules& FaultRules::operator=(FaultRules&& other) noexcept {
         _rules = std::move(other._rules);
         _random = other._random;
         _text = std::move(other._text);
+        _since = other._since;
     }
     return *this;
 }
@@ -137,7 +179,12 @@ FaultRules FaultRules::Parse(std::string_view json) {
             throw FaultRulesError("the fault rules are not a JSON object");
         }
         rules._random.seed(root.value("seed", 0ULL));
-        for (const Json& rule : root.value("rules", Json::array())) {
+        const Json list = root.value("rules", Json::array());
+        if (!list.is_array()) {
+            throw FaultRulesError("\"rules\" is not a list");
+        }
+        for (const Json& rule : list) {
+            CheckRule(rule);
             Rule r;
             r.method = rule.value("method", std::string());
             r.path = rule.value("path", std::string("*"));
@@ -146,10 +193,14 @@ FaultRules FaultRules::Parse(std::string_view json) {
                 r.times = rule.at("times").get<int>();
             }
             r.probability = rule.value("probability", 1.0);
+            if (rule.contains("forMs")) {
+                r.forMs = rule.at("forMs").get<std::int64_t>();
+            }
             r.fault = FaultOf(rule);
             rules._rules.push_back(std::move(r));
         }
         rules._text = root.dump();
+        rules._since = std::chrono::steady_clock::now();
     } catch (const Json::exception& error) {
         throw FaultRulesError(std::string("the fault rules cannot be read: ") + error.what());
     }
@@ -166,6 +217,10 @@ std::optional<Fault> FaultRules::Match(std::string_view method, std::string_view
             continue;
         }
         if (rule.times && rule.applied >= *rule.times) {
+            continue;
+        }
+        if (rule.forMs &&
+            std::chrono::steady_clock::now() - _since >= std::chrono::milliseconds(*rule.forMs)) {
             continue;
         }
         if (rule.probability < 1.0 &&

@@ -52,12 +52,13 @@ struct SceneRule {
 };
 
 // Ports the installers answer with plain objects of their own (a device over
-// the scenario engine, the language panels, the save-card relay) or that no
-// class asks for as a view (the event and chat presenters drive the stage
-// themselves): no scene component stands for them.
+// the scenario engine, the language panels, the save-card relay), that the
+// program binds into Common (the boot flow over its run's content system), or
+// that no class asks for as a view (the event and chat presenters drive the
+// stage themselves): no scene component stands for them.
 const std::set<std::string> MadeByInstallers = {
     "IAdvDataDevice", "IScenarioDataDevice", "IRoomLockDevice", "ILanguagePanel",
-    "ISaveLoadLocalizePresenter", "IChatView", "IEventView"};
+    "ISaveLoadLocalizePresenter", "IChatView", "IEventView", "ILoadingView"};
 
 std::vector<SceneRule> Rules() {
     std::vector<SceneRule> rules = {
@@ -233,6 +234,34 @@ private:
     std::unique_ptr<engine::Engine> _engine;
 };
 
+// A sliced image draws its picture's corners at their own size only when it
+// names the picture's border and size; without them the whole picture is
+// stretched over the rectangle and a panel's rounded corners smear.
+void CheckSlicedImages(const Json& node, const std::string& file, const std::string& object, Faults& faults) {
+    if (node.is_array()) {
+        for (const auto& item : node) {
+            CheckSlicedImages(item, file, object, faults);
+        }
+        return;
+    }
+    if (!node.is_object()) {
+        return;
+    }
+    const std::string here = node.contains("id") && node["id"].is_string() ? node["id"].get<std::string>() : object;
+    if (node.value("type", "") == "Image" && node.contains("fields") && node["fields"].is_object()) {
+        const Json& fields = node["fields"];
+        if (fields.value("type", "") == "Sliced" && (!fields.contains("border") || !fields.contains("nativeSize"))) {
+            faults.Add(file, 0, fmt::format("{}: a sliced image without its border and nativeSize stretches whole",
+                                            here));
+        }
+    }
+    for (const auto& [key, value] : node.items()) {
+        if (value.is_structured()) {
+            CheckSlicedImages(value, file, here, faults);
+        }
+    }
+}
+
 // The ports each scene's components are bound as, with how many.
 using PortCounts = std::map<std::string, int>;
 
@@ -345,6 +374,9 @@ void CheckScenes(const ContentSet& set, Faults& faults) {
             continue;
         }
         keys.CheckAll(*document, file, faults);
+        if (scene || sceneTemplate) {
+            CheckSlicedImages(*document, file, "", faults);
+        }
         const std::string& text = *set.Text(file);
         if (controller || clip || profile) {
             // Read by the engine's own readers: what they skip is a fault.

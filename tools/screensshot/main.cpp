@@ -1,13 +1,14 @@
-// vt-screens-shot: the title screen or the save screen in a real window.
+// vt-screens-shot: the screens around play in a real window.
 //
-//   vt-screens-shot --screen title|save|load --content DIR [--screenshot out.png] [--software] [--play]
+//   vt-screens-shot --screen title|settings|save|load|boot|confirm --content DIR [--screenshot out.png] [--software] [--play]
 //
 // Assembles the Common scene from the content's fragments (DIR/scenes/Common),
 // draws the pictures it names with the game's art tool, loads the text table
 // of DIR/text/Localize.csv in Japanese (so the fallback fonts are seen at
-// work), and opens one screen: the title, or the save (or load) screen with three filled
-// slots (an event save without a picture, two free-play saves with pictures,
-// the newest marked). Runs 60 frames of 16 ms and captures the last into a PNG.
+// work), and opens one screen: the title, the settings over it, the save (or
+// load) screen with three filled slots (an event save without a picture, two
+// free-play saves with pictures, the newest marked), the save confirmation over
+// it, or the boot's download prompt. Runs 60 frames of 16 ms and captures the last into a PNG.
 // Exit code 0 on success.
 
 #include <cmath>
@@ -23,8 +24,10 @@
 #include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/devices/CaptureScreenDevice.hpp"
 #include "adapters/presenters/save/ILoadView.hpp"
+#include "adapters/presenters/save/ISaveConfirmDialogView.hpp"
 #include "adapters/presenters/save/SavePresenter.hpp"
 #include "adapters/presenters/save/SaveSlotPresenter.hpp"
+#include "adapters/presenters/title/ISettingView.hpp"
 #include "adapters/presenters/title/TitlePresenter.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "art/ArtBook.hpp"
@@ -40,6 +43,7 @@
 #include "storage/TemporaryDataDirectory.hpp"
 #include "ui/views/UiView.hpp"
 #include "views/boot/BootViews.hpp"
+#include "views/boot/DownloadCheckPopupView.hpp"
 #include "views/boot/StorePage.hpp"
 #include "views/rewardad/RewardAdViews.hpp"
 #include "views/save/SaveViews.hpp"
@@ -152,6 +156,18 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
     scene->Find("Boot/BootScreen/Loading")->Get<ui::UiView>()->SetVisibleImmediately(false);
     if (screen == "title") {
         TitlePresenter(scene->GetContext()->Resolve<ITitleView>()).ShowTitleView();
+    } else if (screen == "boot") {
+        scene->Find("Boot/BootScreen/Loading")->Get<ui::UiView>()->SetVisibleImmediately(true);
+        scene->Find("Boot/BootScreen/DownloadPrompt")
+            ->Get<DownloadCheckPopupView>()
+            ->Show(localize->GetText(LocalizeKey::AskToDownload, {"123.46"}), localize->GetText(LocalizeKey::RecommendWiFi));
+    } else if (screen == "confirm") {
+        FillThreeSlots(*scene, *data, stage.Codec());
+        scene->GetContext()->Resolve<ISaveView>()->Open();
+        scene->GetContext()->Resolve<ISaveConfirmDialogView>()->SetMessage(4);
+    } else if (screen == "settings") {
+        TitlePresenter(scene->GetContext()->Resolve<ITitleView>()).ShowTitleView();
+        scene->GetContext()->Resolve<ISettingView>()->Open();
     } else {
         FillThreeSlots(*scene, *data, stage.Codec());
         if (screen == "save") {
@@ -193,9 +209,10 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if ((screen != "title" && screen != "save" && screen != "load") || content.empty()) {
+    if ((screen != "title" && screen != "settings" && screen != "save" && screen != "load" && screen != "boot" &&
+         screen != "confirm") || content.empty()) {
         std::fprintf(stderr,
-                     "usage: vt-screens-shot --screen title|save|load --content DIR [--screenshot out.png] [--software] "
+                     "usage: vt-screens-shot --screen title|settings|save|load|boot|confirm --content DIR [--screenshot out.png] [--software] "
                      "[--play]\n");
         return 2;
     }

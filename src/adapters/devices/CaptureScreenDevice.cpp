@@ -51,6 +51,15 @@ void CaptureScreenDevice::Construct(std::shared_ptr<storage::IDataDirectory> dat
                                     std::shared_ptr<engine::IImageCodec> imageCodec) {
     _dataDirectory = std::move(dataDirectory);
     _imageCodec = std::move(imageCodec);
+    // The device is made with its scene, before any playthrough can save: a
+    // temporary file in the folder is what a write cut short by a crash left,
+    // and without this every such crash would leave one more picture behind.
+    if (_dataDirectory) {
+        const std::filesystem::path folder = FolderPath();
+        if (const int removed = storage::RemoveStaleTemporaryFiles(folder); removed > 0) {
+            log::Info("Removed {} temporary files left by an interrupted write in {}", removed, folder.string());
+        }
+    }
 }
 
 void CaptureScreenDevice::OnStart() {

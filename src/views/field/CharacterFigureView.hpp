@@ -3,9 +3,9 @@
 // every room. The daily rules show or hide it and tell it the room the
 // character is in now; what the character does there (fishing, sleeping,
 // standing on its hands) is the figure's own room animation, picked by that
-// room ("field", the room's number). While anything stands inside the
-// figure's trigger area (the player come to talk) the room animation holds
-// still, and it plays on when something leaves.
+// room ("field", the room's number). While a body (the player come to talk)
+// stands inside the figure's trigger area the room animation holds still, and
+// it plays on when one leaves.
 //
 // `SetDirectionType` and `SetAnimationType` are the hooks the room
 // animation's clips call to turn the sprite and to start its actions.

@@ -1,11 +1,13 @@
 #pragma once
 // The player's reflection in the store room's mirror. It is drawn only while
-// something stands inside the mirror's trigger area, follows the reflected
+// a body (a collider that is no trigger: the player's figure) stands inside
+// the mirror's trigger area, follows the reflected
 // figure by itself while it moves there (playing the clip of its facing), and
 // is turned with the player by the store room's position presenters. A figure
 // at p is reflected at (2.6 - a, (a + 2.6) / 2, 10) with a = p.y - p.x / 2;
 // facing right or left, the reflection is flipped (turned half round about
-// the vertical axis), facing front or back it is not.
+// the vertical axis), facing front or back it is not. A facing without a
+// name (straight along one axis) has no clip and leaves the pose as it is.
 //
 // The view sits on the reflection's object, beside its sprite renderer and
 // clip player ("Front", "Right", "Back" and "Left").

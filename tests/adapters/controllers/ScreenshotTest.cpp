@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/adapters/SaveScreens.hpp"
 #include "adapters/controllers/SaveController.hpp"
+#include "adapters/devices/CaptureScreenDevice.hpp"
 #include "storage/Files.hpp"
 
 namespace vt::testing {
@@ -134,6 +137,22 @@ TEST(SaveScreenshot, APictureLeavesNoTemporaryFileBehind) {
         ++files;
     }
     EXPECT_EQ(files, 2);
+}
+
+TEST(SaveScreenshot, AStartRemovesThePicturesThatACrashCutShort) {
+    ShotWorld world;
+    world.PlantPicture(3, "the picture of the last save");
+    const std::filesystem::path folder = world.PicturePath(3).parent_path();
+    // What a write killed before its rename leaves: a hidden temporary file.
+    std::ofstream(folder / ".3.dat.Qw12Er.tmp") << "half a picture";
+    // The device as the next start makes it over the same folder.
+    auto& device = dynamic_cast<CaptureScreenDevice&>(*world.Capture());
+    device.Construct(world.data, world.codec);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"3.dat"});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-#include "backend/FaultRules.hpp"
-
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "backend/BackendOptions.hpp"
+#include "backend/FaultRules.hpp"
 
 namespace vt::backend {
 namespace {
@@ -25,8 +27,9 @@ TEST(FaultRules, TheFirstAdmittingRuleAppliesWithItsCounters) {
 
 TEST(FaultRules, AProbabilityIsDrawnFromTheSeed) {
     const auto count = [](unsigned seed) {
-        FaultRules rules = FaultRules::Parse(
-            R"({"seed":)" + std::to_string(seed) + R"(,"rules":[{"path":"*","probability":0.25,"drop":true}]})");
+        FaultRules rules =
+            FaultRules::Parse(R"({"seed":)" + std::to_string(seed) +
+                              R"(,"rules":[{"path":"*","probability":0.25,"drop":true}]})");
         int hits = 0;
         for (int i = 0; i < 1000; ++i) {
             hits += rules.Match("GET", "/x").has_value() ? 1 : 0;
@@ -54,6 +57,43 @@ TEST(FaultRules, HeaderFormsAndBadInput) {
     }
 }
 
+TEST(FaultRules, ARuleThatWouldInjectNothingOrNonsenseIsRefused) {
+    // A misspelt member must not turn into a rule that matches and injects nothing.
+    const char* bad[] = {
+        R"({"rules":[{"path":"/Client/*","statsu":503}]})",
+        R"({"rules":[{"path":"/Client/*","status":503,"tims":1}]})",
+        R"({"rules":[{"status":42}]})",
+        R"({"rules":[{"status":503.5}]})",
+        R"({"rules":[{"delay":-5}]})",
+        R"({"rules":[{"truncate":-1}]})",
+        R"({"rules":[{"probability":1.5}]})",
+        R"({"rules":[{"forMs":"soon"}]})",
+        R"({"rules":{"path":"*"}})",
+        R"({"rules":["drop"]})",
+    };
+    for (const char* text : bad) {
+        EXPECT_THROW((void)FaultRules::Parse(text), FaultRulesError) << text;
+    }
+    try {
+        (void)FaultRules::Parse(R"({"rules":[{"path":"/x","statsu":503}]})");
+    } catch (const FaultRulesError& error) {
+        EXPECT_NE(std::string(error.what()).find("statsu"), std::string::npos) << error.what();
+    }
+    EXPECT_NO_THROW((void)FaultRules::Parse(
+        R"({"seed":1,"rules":[{"method":"GET","path":"/x","after":0,"times":1,"probability":0.5,
+            "forMs":10,"delay":0,"status":503,"retryAfter":0.5,"drop":false,"truncate":0,"short":0,
+            "garbage":false}]})"));
+    EXPECT_EQ(Fault::ParseHeader("status=429;retryAfter=0.5").retryAfter, 0.5);
+}
+
+TEST(FaultRules, AnOutageEndsAfterItsTime) {
+    FaultRules rules =
+        FaultRules::Parse(R"({"rules":[{"path":"/Client/*","forMs":150,"drop":true}]})");
+    EXPECT_TRUE(rules.Match("POST", "/Client/GetUserData").has_value());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(rules.Match("POST", "/Client/GetUserData").has_value());
+}
+
 TEST(FaultRules, PathGlobs) {
     EXPECT_TRUE(PathMatches("/Client/*", "/Client/GetUserData"));
     EXPECT_TRUE(PathMatches("*", "/anything"));
@@ -72,9 +112,11 @@ TEST(BackendOptions, CommandLine) {
     EXPECT_EQ(options.threads, 4);
     EXPECT_EQ(options.title, "T");
     EXPECT_EQ(BackendOptions::ParseRate("5/500ms").window, std::chrono::milliseconds(500));
-    for (const std::vector<std::string>& bad :
-         {std::vector<std::string>{"--port"}, {"--port", "70000"}, {"--frobnicate"},
-          {"--user-data-rate", "10"}, {"--threads", "0"}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--port"},
+                                                {"--port", "70000"},
+                                                {"--frobnicate"},
+                                                {"--user-data-rate", "10"},
+                                                {"--threads", "0"}}) {
         EXPECT_THROW((void)BackendOptions::Parse(bad), OptionsError);
     }
 }

@@ -1,0 +1,336 @@
+// The real program killed with SIGKILL at random moments while it saves, again
+// and again: after every kill each save slot reads as its old save or its new
+// one (never torn, never lost), and once the game has booted again and saved,
+// the cloud copy of the slot it saved matches the device's.
+//
+// The program runs headless with the test switch --save-drill, which starts a
+// game, raises the time scale so the 10-second auto-save comes several times
+// a second, and confirms saves of the player's slots in turn, as the save
+// screen does. The local backend serves the packed content and the tables.
+//
+// VT_KILLS sets the number of kills (else VT_KILLS_DEFAULT, which CTest sets
+// for the short run and the long one); VT_KILL_SEED repeats a run's kill moments.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/BackendStore.hpp"
+#include "data/datastores/CloudUserRecords.hpp"
+#include "data/io/DataBank.hpp"
+#include "data/io/DataFileLayout.hpp"
+#include "data/json/JsonForms.hpp"
+#include "savecheck/SaveCheck.hpp"
+#include "sdl/ImageCodec.hpp"
+#include "storage/TemporaryDataDirectory.hpp"
+#include "support/net/LocalBackendFixture.hpp"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+namespace vt::soak {
+namespace {
+
+int EnvironmentNumber(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+// A running program; killed and reaped when it goes out of scope.
+class Program {
+public:
+    Program(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& variables,
+            const fs::path& log) {
+        std::map<std::string, std::string> all;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            const std::size_t equals = text.find('=');
+            if (equals != std::string::npos) {
+                all[text.substr(0, equals)] = text.substr(equals + 1);
+            }
+        }
+        for (const auto& [name, value] : variables) {
+            all[name] = value;
+        }
+        std::vector<std::string> texts;
+        for (const auto& [name, value] : all) {
+            texts.push_back(name + "=" + value);
+        }
+        std::vector<char*> envp;
+        for (std::string& text : texts) {
+            envp.push_back(text.data());
+        }
+        envp.push_back(nullptr);
+        std::vector<std::string> argumentTexts = arguments;
+        std::vector<char*> argv;
+        for (std::string& text : argumentTexts) {
+            argv.push_back(text.data());
+        }
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        const int failed = ::posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0) {
+            _pid = -1;
+        }
+    }
+    ~Program() { Kill(); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool Started() const { return _pid > 0; }
+    // Whether it still runs (false once it ended by itself).
+    bool Running() {
+        if (_pid <= 0) {
+            return false;
+        }
+        int status = 0;
+        if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+            _pid = -1;
+            return false;
+        }
+        return true;
+    }
+    // SIGKILL and reap; true when the signal ended it (it had not ended first).
+    bool Kill() {
+        if (_pid <= 0) {
+            return false;
+        }
+        ::kill(_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+        _pid = -1;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+private:
+    pid_t _pid = -1;
+};
+
+// The slot records' files as the file system shows them: a change is a save
+// that reached the device.
+std::map<int, std::pair<std::uintmax_t, std::int64_t>> RecordStamps(const fs::path& data) {
+    std::map<int, std::pair<std::uintmax_t, std::int64_t>> stamps;
+    const fs::path folder = DataFileLayout::SaveDataDirectory(data);
+    for (int slot = 0; slot < savecheck::SlotCount; ++slot) {
+        struct stat info {};
+        if (::stat(DataFileLayout::SlotFile(folder, slot).c_str(), &info) == 0) {
+            stamps[slot] = {static_cast<std::uintmax_t>(info.st_size),
+                            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+        }
+    }
+    return stamps;
+}
+
+std::optional<int> ChangedSlot(const std::map<int, std::pair<std::uintmax_t, std::int64_t>>& before,
+                               const std::map<int, std::pair<std::uintmax_t, std::int64_t>>& now) {
+    for (const auto& [slot, stamp] : now) {
+        const auto found = before.find(slot);
+        if (found == before.end() || found->second != stamp) {
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Tail(const fs::path& file, std::size_t bytes = 3000) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    return all.size() > bytes ? all.substr(all.size() - bytes) : all;
+}
+
+int TemporaryFiles(const savecheck::FolderReport& report) {
+    int count = 0;
+    for (const std::string& leftover : report.leftovers) {
+        count += leftover.ends_with(".tmp") ? 1 : 0;
+    }
+    return count;
+}
+
+class KillWorld {
+public:
+    KillWorld()
+        : _backend([](backend::BackendOptions& options) {
+              options.contentDir = fs::path(VT_KILL_CONTENT_DIR);
+              options.tablesDir = fs::path(VT_KILL_CONTENT_BUILD_DIR) / "tables";
+              // A player saving several times a second is the test's doing:
+              // the stand-in's request limit must not keep the cloud copies
+              // from being written at all.
+              options.userDataRate = backend::BackendOptions::ParseRate("1000/1s");
+          }) {
+        const std::string base = _backend.BaseUrl();
+        _variables = {
+            {"VT_DATA_DIR", Data().string()},
+            {"VT_SETTINGS", (_home.Path() / "no-settings.json").string()},
+            {"VT_CLOUD_BASE_URL", base},
+            {"VT_STORAGE_DOWNLOAD_URL", base + "/2/files/download"},
+            {"VT_BUG_REPORT_WEBHOOK_URL", base + "/api/v7/webhooks/000000000000000000/local-webhook-token"},
+            {"VT_TABLES_API_HOST", base},
+            {"LSAN_OPTIONS", "suppressions=" VT_LSAN_SUPPRESSIONS},
+        };
+    }
+
+    fs::path Data() const { return _home.Path() / "data"; }
+    fs::path Log() const { return _home.Path() / "program.log"; }
+
+    std::unique_ptr<Program> Boot() const {
+        return std::make_unique<Program>(
+            std::vector<std::string>{VT_GAME_PROGRAM, "--headless", "--save-drill", "--content",
+                                     (fs::path(VT_KILL_CONTENT_DIR) / "local").string()},
+            _variables, Log());
+    }
+
+    // The cloud's copy of the slot's record, if the backend holds one.
+    std::optional<SaveData> CloudRecord(int slot) {
+        std::optional<std::string> device;
+        try {
+            device = DataBank::Read<std::string>(
+                DataFileLayout::FileIn(DataFileLayout::GameDataDirectory(Data()), DataFileLayout::DeviceIdName),
+                FileContentLog::Hidden);
+        } catch (const std::exception&) {
+        }
+        if (!device) {
+            return std::nullopt;
+        }
+        const std::optional<backend::PlayerData> player = _backend.Backend().Store().UserDataOfDevice(*device);
+        if (!player) {
+            return std::nullopt;
+        }
+        const auto found = player->values.find(CloudUserRecords::SlotKey(slot));
+        if (found == player->values.end()) {
+            return std::nullopt;
+        }
+        return CloudUserRecords::DecodeSaveData(found->first, found->second.value);
+    }
+
+    std::optional<SaveData> DeviceRecord(int slot) const {
+        try {
+            return DataBank::Read<SaveData>(DataFileLayout::SlotFile(DataFileLayout::SaveDataDirectory(Data()), slot));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    storage::TemporaryDataDirectory _home;
+    testing::LocalBackendFixture _backend;
+    std::map<std::string, std::string> _variables;
+};
+
+TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
+    const int kills = EnvironmentNumber("VT_KILLS", EnvironmentNumber("VT_KILLS_DEFAULT", 20));
+    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("VT_KILL_SEED", static_cast<int>(std::random_device{}())));
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (VT_KILL_SEED repeats the run)");
+    std::mt19937 random(seed);
+    // The kill lands this long after the first save of the boot reached the
+    // device: spread over many saves, so it meets every step of one.
+    std::uniform_int_distribution<int> moment(0, 600);
+
+    KillWorld world;
+    const sdl::ImageCodec codec;
+    const auto start = Clock::now();
+    savecheck::FolderReport before = savecheck::Check(world.Data(), &codec);
+
+    int torn = 0, lost = 0, converged = 0, unconverged = 0, maxTemporary = 0;
+    std::map<savecheck::SlotChange, int> changes;
+    Clock::duration bootToSave{};
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const auto stamps = RecordStamps(world.Data());
+        const auto booted = Clock::now();
+        std::unique_ptr<Program> program = world.Boot();
+        ASSERT_TRUE(program->Started()) << "the program could not be started: " VT_GAME_PROGRAM;
+
+        // The first save of this boot on the device.
+        std::optional<int> saved;
+        while (!(saved = ChangedSlot(stamps, RecordStamps(world.Data())))) {
+            ASSERT_TRUE(program->Running()) << "the program ended by itself:\n" << Tail(world.Log());
+            ASSERT_LT(Clock::now() - booted, 60s) << "no save within a minute of the boot:\n" << Tail(world.Log());
+            std::this_thread::sleep_for(2ms);
+        }
+        bootToSave += Clock::now() - booted;
+
+        // The cloud copy of that slot catches up with the device's (later
+        // saves may overwrite the slot meanwhile; equal at some moment is the
+        // convergence asked for).
+        bool same = false;
+        for (const auto limit = Clock::now() + 10s; !same && Clock::now() < limit && program->Running();) {
+            const std::optional<SaveData> device = world.DeviceRecord(*saved);
+            const std::optional<SaveData> cloud = world.CloudRecord(*saved);
+            same = device && cloud && *device == *cloud;
+            if (!same) {
+                std::this_thread::sleep_for(5ms);
+            }
+        }
+        (same ? converged : unconverged) += 1;
+
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        ASSERT_TRUE(program->Kill()) << "the program had ended before the kill:\n" << Tail(world.Log());
+
+        const savecheck::FolderReport after = savecheck::Check(world.Data(), &codec);
+        for (std::size_t slot = 0; slot < after.slots.size(); ++slot) {
+            const savecheck::SlotReport& was = before.slots[slot];
+            const savecheck::SlotReport& now = after.slots[slot];
+            if (now.state == savecheck::SlotState::Torn) {
+                ++torn;
+                ADD_FAILURE() << "slot " << slot << " is torn:\n" << savecheck::Describe(after);
+            } else if (was.state == savecheck::SlotState::Whole && now.state != savecheck::SlotState::Whole) {
+                ++lost;
+                ADD_FAILURE() << "slot " << slot << " was lost:\n" << savecheck::Describe(after);
+            } else {
+                ++changes[savecheck::Compare(was, now)];
+            }
+        }
+        maxTemporary = std::max(maxTemporary, TemporaryFiles(after));
+        before = after;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+    // A boot removes what the writes it interrupted left behind: the leftovers
+    // never pile up, however many kills.
+    EXPECT_LE(maxTemporary, 4) << savecheck::Describe(before);
+    // The device copy of every first save made it to the cloud.
+    EXPECT_EQ(unconverged, 0);
+    const double meanBoot =
+        kills > 0 ? std::chrono::duration<double>(bootToSave).count() / kills : 0.0;
+    std::printf(
+        "kills %d, torn %d, lost %d; slot checks: old %d, new %d, ahead %d; cloud converged %d of %d; "
+        "most temporary files after a kill %d; boot to first save %.2f s on average; %.1f s in all\n",
+        kills, torn, lost, changes[savecheck::SlotChange::Old], changes[savecheck::SlotChange::New],
+        changes[savecheck::SlotChange::Ahead], converged, converged + unconverged, maxTemporary, meanBoot, seconds);
+    RecordProperty("kills", kills);
+    RecordProperty("torn", torn);
+    RecordProperty("seconds", static_cast<int>(seconds));
+    // The kills met saves: slots were seen both before and after a new save.
+    EXPECT_GT(changes[savecheck::SlotChange::New], 0);
+}
+
+}  // namespace
+}  // namespace vt::soak
