@@ -73,6 +73,7 @@ public:
     void Draw() {
         BehindBody();
         Legs();
+        Neck();
         Torso();
         Arms();
         Head();
@@ -101,6 +102,13 @@ private:
         // Shoes.
         _p.Ellipse(-_w * 0.18 - swing * 1.3 + 3, -3, leg * 0.7, 4, DeepWood);
         _p.Ellipse(_w * 0.18 + swing * 1.3 + 3, -3, leg * 0.7, 4, DeepWood);
+    }
+
+    // The neck joins the head to the shoulders, so no figure's head floats
+    // (tall crew have small heads high above their collars).
+    void Neck() {
+        const double x = _front ? _r * 0.1 : 0;
+        _p.Capsule(x, _headY + _r * 0.5, x, _shoulder + 6, std::max(8.0, _r * 0.55), Skin);
     }
 
     void Torso() {
@@ -228,11 +236,14 @@ private:
             // A white half-mask over the eyes, two dark slits.
             _p.BlobPath({{-_r * 0.55, -_r * 0.35}, {_r * 0.95, -_r * 0.35}, {_r * 0.9, _r * 0.25}, {-_r * 0.5, _r * 0.25}});
             _p.Shape(White);
-            _p.Line(ex - 4, ey, ex + 4, ey, 3, Ink);
-            _p.Line(ex + 16, ey, ex + 24, ey, 3, Ink);
+            // Both sized by the head, so they stay apart and on the mask however
+            // small his head is drawn.
+            const double slit = _r * 0.13;
+            _p.Line(ex - _r * 0.1 - slit, ey, ex - _r * 0.1 + slit, ey, 3, Ink);
+            _p.Line(ex + _r * 0.5 - slit, ey, ex + _r * 0.5 + slit, ey, 3, Ink);
         } else if (_pose.action == Action::Sleeping) {
             _p.Line(ex - 4, ey, ex + 4, ey + 1, 2.5, Ink);
-            _p.Line(ex + 14, ey, ex + 22, ey + 1, 2.5, Ink);
+            _p.Line(ex + _r * 0.45 - 4, ey, ex + _r * 0.45 + 4, ey + 1, 2.5, Ink);
         } else {
             const double size = _pose.face == Face::Surprised ? 4 : 3;
             _p.Ellipse(ex, ey, size * 0.8, size, Ink, false);
@@ -389,7 +400,10 @@ void DrawFigure(Painter& painter, const FigureLook& look, const Pose& pose) {
     const double h = BuildOf(look.who).height * 100;
     const double t = pose.frames > 1 ? static_cast<double>(pose.frame) / (pose.frames - 1) : 0;
     if (pose.action == Action::GettingUp) {
-        // From lying on the floor to standing, turning about the feet.
+        // From lying on the floor to standing, turning about the feet; while it
+        // lies it is slid along so its middle, not its feet, is over the pivot,
+        // and even the tallest figure stays inside its cell.
+        painter.Translate((1 - t) * h / 2, 0);
         painter.Rotate(-(1 - t) * Pi / 2);
     } else if (pose.action == Action::HandStanding) {
         // Over onto the hands and back: up to a half turn about the middle.

@@ -52,12 +52,13 @@ struct SceneRule {
 };
 
 // Ports the installers answer with plain objects of their own (a device over
-// the scenario engine, the language panels, the save-card relay) or that no
-// class asks for as a view (the event and chat presenters drive the stage
-// themselves): no scene component stands for them.
+// the scenario engine, the language panels, the save-card relay), that the
+// program binds into Common (the boot flow over its run's content system), or
+// that no class asks for as a view (the event and chat presenters drive the
+// stage themselves): no scene component stands for them.
 const std::set<std::string> MadeByInstallers = {
     "IAdvDataDevice", "IScenarioDataDevice", "IRoomLockDevice", "ILanguagePanel",
-    "ISaveLoadLocalizePresenter", "IChatView", "IEventView"};
+    "ISaveLoadLocalizePresenter", "IChatView", "IEventView", "ILoadingView"};
 
 std::vector<SceneRule> Rules() {
     std::vector<SceneRule> rules = {

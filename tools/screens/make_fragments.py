@@ -395,14 +395,12 @@ if __name__ == "__main__":
     write(ROOT / "content/templates/slot-card.template.json", template())
 
 
-# --- the rewarded adverts' objects of the Scenario scene ----------------------------
-def adverts():
-    """The advert views' objects: their own canvas above the Common screens (the
-    detail page the event-condition popup serves), the two views without widgets."""
-    o = [obj("ads.canvas", None, "Adverts", stretch(), [
-        comp("Canvas", {"mode": "Overlay", "sortingOrder": 45}),
-        comp("CanvasScaler", {"mode": "ScaleWithScreenSize", "reference": [1334, 750], "match": 1})])]
-    o += popup("ads.eventCondition", "ads.canvas", "EventConditionAdvert", [
+# --- the rewarded adverts' objects ---------------------------------------------------
+def hint_advert():
+    """The event-condition popup: in Common, above its screens, so the crew detail
+    page (Common's presenter) and the advert rules (Scenario's, which resolve
+    from Common) hold the same view."""
+    o = popup("ads.eventCondition", "popups", "EventConditionAdvert", [
         comp("EventCondRewardAdView", {"playButton": "#ads.eventConditionPlay/Button",
                                        "popup": "#ads.eventCondition/UiPopup"}, ["IEventCondRewardAdView"])])
     o.append(label("ads.eventConditionText", "ads.eventConditionPanel", "Question", "", (0, 50), (580, 140), 28,
@@ -411,10 +409,14 @@ def adverts():
                 ["#ads.eventCondition/EventCondRewardAdView:OnShowAd"], key="WatchAd", interactable=False, font=24)
     o += button("ads.eventConditionNo", "ads.eventConditionPanel", "No", (140, -110), (240, 72),
                 ["#ads.eventCondition/UiPopup:Hide"], key="No", sprite="sprites/ui/button-grey")
-    o.append({"id": "ads.views", "name": "RewardedAdverts", "components": [
+    return {"scene": "Common", "objects": o}
+
+
+def adverts():
+    """The Scenario scene's advert views, without widgets of their own."""
+    return [{"id": "ads.views", "name": "RewardedAdverts", "components": [
         comp("AutoSaveRewardAdView", bind=["IAutoSaveRewardAdView"]),
-        comp("WeatherChangeRewardAdView", bind=["IWeatherChangeRewardAdView"])]})
-    return o
+        comp("WeatherChangeRewardAdView", bind=["IWeatherChangeRewardAdView"])]}]
 
 
 def add_adverts_to_scenario():
@@ -422,6 +424,7 @@ def add_adverts_to_scenario():
     scene = json.loads(path.read_text(encoding="utf-8"))
     scene["objects"] = [o for o in scene["objects"] if not o["id"].startswith("ads.")] + adverts()
     write(path, scene)
+    write(ROOT / "content/scenes/Common/45-hint-ad.scene.json", hint_advert())
 
 
 if __name__ == "__main__":

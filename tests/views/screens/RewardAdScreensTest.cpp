@@ -35,10 +35,28 @@ constexpr const char* Chapter =
     "*ChangeWeatherFail\n"
     "\t\t恵比寿\t残念\tNo luck\n";
 
-// The advert objects of the game's Scenario scene, in a scene of their own.
+// The advert objects of the game's Scenario scene and the hint advert's popup
+// (which Common holds, for the crew screen and the event list alike), in a
+// scene of their own.
 std::string AdvertScene() {
     const nlohmann::json game = nlohmann::json::parse(test::ReadContent("scenes/Scenario.scene.json"));
+    const nlohmann::json hint = nlohmann::json::parse(test::ReadContent("scenes/Common/45-hint-ad.scene.json"));
     nlohmann::json scene = {{"scene", "Scenario"}, {"resolvesFrom", {"Common"}}, {"objects", nlohmann::json::array()}};
+    scene["objects"].push_back(
+        {{"id", "ads.canvas"},
+         {"name", "Adverts"},
+         {"layer", "UI"},
+         {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+         {"components",
+          {{{"type", "Canvas"}, {"fields", {{"mode", "Overlay"}, {"sortingOrder", 45}}}},
+           {{"type", "CanvasScaler"},
+            {"fields", {{"mode", "ScaleWithScreenSize"}, {"reference", {1334, 750}}, {"match", 1}}}}}}});
+    for (auto object : hint["objects"]) {
+        if (object.value("parent", "") == "popups") {
+            object["parent"] = "ads.canvas";
+        }
+        scene["objects"].push_back(std::move(object));
+    }
     for (const auto& object : game["objects"]) {
         if (object["id"].get<std::string>().starts_with("ads.")) {
             scene["objects"].push_back(object);
