@@ -415,6 +415,7 @@ engine::Engine& Game::Engine() { return *_parts->engine; }
 ui::UiSystem& Game::Ui() { return *_parts->ui; }
 di::Context& Game::Project() { return *_parts->project; }
 tasks::FrameScheduler& Game::Scheduler() { return *_parts->scheduler; }
+ads::LocalAdsSdk& Game::Ads() { return *_parts->ads; }
 std::shared_ptr<engine::Scene> Game::Common() const { return _parts->common; }
 std::int64_t Game::FrameCount() const { return _parts->frames; }
 bool Game::TitleShown() const { return _parts->title; }

@@ -40,6 +40,9 @@ class UiSystem;
 namespace vt::storage {
 class IDataDirectory;
 }
+namespace vt::ads {
+class LocalAdsSdk;
+}
 
 namespace vt::app {
 
@@ -70,6 +73,8 @@ public:
     ui::UiSystem& Ui();
     di::Context& Project();
     tasks::FrameScheduler& Scheduler();
+    // The stand-in advert SDK: its panel is the advert on the screen.
+    ads::LocalAdsSdk& Ads();
     // The Common scene once loaded, else null.
     std::shared_ptr<engine::Scene> Common() const;
     std::int64_t FrameCount() const;

@@ -1,6 +1,7 @@
 #include "app/SaveDrill.hpp"
 
 #include <functional>
+#include <string_view>
 
 #include "adapters/controllers/SaveController.hpp"
 #include "adapters/devices/StartButton.hpp"
@@ -11,30 +12,63 @@
 #include "engine/core/SceneManager.hpp"
 #include "log/Log.hpp"
 #include "tasks/FrameScheduler.hpp"
+#include "ui/views/UiView.hpp"
+#include "ui/widgets/Button.hpp"
+#include "views/boot/DownloadCheckPopupView.hpp"
 
 namespace vt::app {
 namespace {
 
-StartButton* FindStartButton(engine::Engine& engine) {
-    std::function<StartButton*(engine::GameObject&)> search = [&](engine::GameObject& object) -> StartButton* {
-        if (StartButton* button = object.Get<StartButton>(); button != nullptr && object.ActiveInHierarchy()) {
+// The first live object, in every loaded scene, for which `match` holds.
+engine::GameObject* FindObject(engine::Engine& engine, const std::function<bool(engine::GameObject&)>& match) {
+    std::function<engine::GameObject*(engine::GameObject&)> search = [&](engine::GameObject& object) {
+        if (object.IsAlive() && match(object)) {
+            return &object;
+        }
+        for (const auto& child : object.Children()) {
+            if (engine::GameObject* found = search(*child)) {
+                return found;
+            }
+        }
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    for (const auto& scene : engine.Scenes().Scenes()) {
+        for (const auto& root : scene->Roots()) {
+            if (engine::GameObject* found = search(*root)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Shown(engine::GameObject& object) {
+    const ui::UiView* view = object.Get<ui::UiView>();
+    return object.ActiveInHierarchy() && (view == nullptr || view->State() == ui::UiViewState::Visible);
+}
+
+// The first shown button named `name` inside a shown popup or screen holding
+// the component `T`.
+template <typename T>
+ui::Button* ShownButtonOf(engine::Engine& engine, std::string_view name) {
+    engine::GameObject* owner =
+        FindObject(engine, [](engine::GameObject& object) { return object.Get<T>() != nullptr && Shown(object); });
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    std::function<ui::Button*(engine::GameObject&)> search = [&](engine::GameObject& object) -> ui::Button* {
+        if (ui::Button* button = object.Get<ui::Button>();
+            button != nullptr && object.Name() == name && object.ActiveInHierarchy()) {
             return button;
         }
         for (const auto& child : object.Children()) {
-            if (StartButton* button = search(*child)) {
+            if (ui::Button* button = search(*child)) {
                 return button;
             }
         }
         return nullptr;
     };
-    for (const auto& scene : engine.Scenes().Scenes()) {
-        for (const auto& root : scene->Roots()) {
-            if (StartButton* button = search(*root)) {
-                return button;
-            }
-        }
-    }
-    return nullptr;
+    return search(*owner);
 }
 
 SaveController* FindSaveController(engine::Engine& engine) {
@@ -52,18 +86,25 @@ SaveController* FindSaveController(engine::Engine& engine) {
 
 void SaveDrill::Frame(engine::Engine& engine, tasks::FrameScheduler& scheduler, bool titleShown) {
     ++_frames;
-    if (!titleShown) {
-        return;
-    }
     if (_started < 0) {
-        // The title's buttons take their first taps once the screen has settled.
-        if (_frames % 30 == 0) {
-            if (StartButton* button = FindStartButton(engine)) {
-                log::Info("Save drill: the start button is pressed");
-                button->OnClickStart();
-                _started = _frames;
-                scheduler.SetTimeScale(TimeScale);
-            }
+        // A first start asks before it downloads the content; the title's
+        // buttons take their taps once the screen has settled.
+        if (_frames % 30 != 0) {
+            return;
+        }
+        if (ui::Button* ok = ShownButtonOf<DownloadCheckPopupView>(engine, "Ok")) {
+            log::Info("Save drill: the download is accepted");
+            ok->Click();
+            return;
+        }
+        if (!titleShown) {
+            return;
+        }
+        if (ui::Button* start = ShownButtonOf<StartButton>(engine, "Start")) {
+            log::Info("Save drill: the start button is pressed");
+            start->Click();
+            _started = _frames;
+            scheduler.SetTimeScale(TimeScale);
         }
         return;
     }

@@ -3,8 +3,8 @@
 // time, for the tests that kill the program in the middle of its saves. Not
 // for players; the program runs as usual without it.
 //
-// Once the title screen is shown it presses the start button (its click
-// handler, as a tap would). In the playthrough it raises the time scale, so
+// It accepts a first start's download prompt and, once the title screen is
+// shown, presses its start button (each button clicked as a tap would). In the playthrough it raises the time scale, so
 // the 10-second auto-save of slot 1 comes several times a second of real time,
 // and every few frames it confirms a save of the player's slots 3, 4 and 5 in
 // turn, as the save screen's confirmation does. Each save then runs the

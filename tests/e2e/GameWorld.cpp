@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/render/Camera2D.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "support/engine/SceneTaps.hpp"
 #include "ui/events/EventSystem.hpp"
@@ -65,11 +66,16 @@ bool GameWorld::StepUntil(const std::function<bool()>& done, std::chrono::millis
         if (Clock::now() - start > realLimit) {
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const Clock::time_point now = Clock::now();
-        const auto step = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(now - last),
-                                     std::chrono::milliseconds(1), std::chrono::milliseconds(16));
-        last = now;
+        std::chrono::milliseconds step;
+        if (fastFrames) {
+            step = *fastFrames;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const Clock::time_point now = Clock::now();
+            step = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(now - last),
+                              std::chrono::milliseconds(1), std::chrono::milliseconds(16));
+            last = now;
+        }
         if (!_game->Frame(step)) {
             return done();
         }
@@ -82,8 +88,13 @@ bool GameWorld::Shown(const std::string& path) {
     if (object == nullptr || !object->ActiveInHierarchy()) {
         return false;
     }
-    const ui::UiView* view = object->Get<ui::UiView>();
-    return view == nullptr || view->State() == ui::UiViewState::Visible;
+    for (engine::GameObject* up = object; up != nullptr; up = up->Parent()) {
+        const ui::UiView* view = up->Get<ui::UiView>();
+        if (view != nullptr && view->State() != ui::UiViewState::Visible) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string GameWorld::TextAt(const std::string& path) {
@@ -126,6 +137,18 @@ bool GameWorld::Tappable(const std::string& path) {
                                              << Describe(path.substr(0, path.find('/')));
     }
     return Tap(path);
+}
+
+::testing::AssertionResult GameWorld::TapInRoom(const std::string& path) {
+    engine::GameObject* target = test::FindObject(_game->Engine(), path);
+    const std::string room = path.substr(0, path.find('/'));
+    engine::GameObject* cameraObject = test::FindObject(_game->Engine(), room + "/RoomCamera");
+    const engine::Camera2D* camera = cameraObject != nullptr ? cameraObject->Get<engine::Camera2D>() : nullptr;
+    if (target == nullptr || camera == nullptr) {
+        return ::testing::AssertionFailure() << "no " << path << " or no camera in " << room;
+    }
+    test::TapAt(_game->Ui(), camera->WorldToScreenPoint(target->GetTransform().Position()));
+    return ::testing::AssertionSuccess();
 }
 
 void GameWorld::Type(const std::string& text, bool replace) {

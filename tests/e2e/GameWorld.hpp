@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,13 +45,18 @@ public:
     // The game in-process over the packed content's shipped files; started.
     app::Game& StartGame();
     app::Game& Game() { return *_game; }
+    // When set, every frame is this long and follows the last at once, so the
+    // game's time runs ahead of the real clock as fast as frames are made
+    // (the backend answers in a few real milliseconds; nothing in the game
+    // waits on the real clock). Unset, frames keep step with real time.
+    std::optional<std::chrono::milliseconds> fastFrames;
     // Steps frames until `done` holds; false when `realLimit` ran out first.
     bool StepUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds realLimit = std::chrono::seconds(60));
     void EndGame() { _game.reset(); }
 
     // On the game's screen: the object at a path ("Common/Screens/Title") is
-    // active and, when it is a window, fully shown.
+    // active, and it and every window it lies in are fully shown.
     bool Shown(const std::string& path);
     // The text of the Text widget at a path; empty (with a failure) when none.
     std::string TextAt(const std::string& path);
@@ -63,6 +69,9 @@ public:
     // showing the path's scene, when it never can within `realLimit`.
     ::testing::AssertionResult TapWhenReady(const std::string& path,
                                             std::chrono::milliseconds realLimit = std::chrono::seconds(20));
+    // Taps the room's floor (or whatever lies there) at the place of the
+    // object at a path, seen through the room's camera.
+    ::testing::AssertionResult TapInRoom(const std::string& path);
     // Types text into the focused field, as the keyboard would; erases the
     // field's text first when `replace`.
     void Type(const std::string& text, bool replace = false);

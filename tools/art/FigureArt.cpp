@@ -407,8 +407,10 @@ void DrawFigure(Painter& painter, const FigureLook& look, const Pose& pose) {
         painter.Rotate(-(1 - t) * Pi / 2);
     } else if (pose.action == Action::HandStanding) {
         // Over onto the hands and back: up to a half turn about the middle.
+        // Lifted a little while upside down, so a tall one's cap stays inside
+        // the cell's bottom edge.
         const double turn = std::sin(t * Pi) * Pi;
-        painter.Translate(0, -h / 2);
+        painter.Translate(0, -h / 2 - std::sin(t * Pi) * 18);
         painter.Rotate(turn);
         painter.Translate(0, h / 2);
     }

@@ -234,6 +234,34 @@ private:
     std::unique_ptr<engine::Engine> _engine;
 };
 
+// A sliced image draws its picture's corners at their own size only when it
+// names the picture's border and size; without them the whole picture is
+// stretched over the rectangle and a panel's rounded corners smear.
+void CheckSlicedImages(const Json& node, const std::string& file, const std::string& object, Faults& faults) {
+    if (node.is_array()) {
+        for (const auto& item : node) {
+            CheckSlicedImages(item, file, object, faults);
+        }
+        return;
+    }
+    if (!node.is_object()) {
+        return;
+    }
+    const std::string here = node.contains("id") && node["id"].is_string() ? node["id"].get<std::string>() : object;
+    if (node.value("type", "") == "Image" && node.contains("fields") && node["fields"].is_object()) {
+        const Json& fields = node["fields"];
+        if (fields.value("type", "") == "Sliced" && (!fields.contains("border") || !fields.contains("nativeSize"))) {
+            faults.Add(file, 0, fmt::format("{}: a sliced image without its border and nativeSize stretches whole",
+                                            here));
+        }
+    }
+    for (const auto& [key, value] : node.items()) {
+        if (value.is_structured()) {
+            CheckSlicedImages(value, file, here, faults);
+        }
+    }
+}
+
 // The ports each scene's components are bound as, with how many.
 using PortCounts = std::map<std::string, int>;
 
@@ -346,6 +374,9 @@ void CheckScenes(const ContentSet& set, Faults& faults) {
             continue;
         }
         keys.CheckAll(*document, file, faults);
+        if (scene || sceneTemplate) {
+            CheckSlicedImages(*document, file, "", faults);
+        }
         const std::string& text = *set.Text(file);
         if (controller || clip || profile) {
             // Read by the engine's own readers: what they skip is a fault.

@@ -361,9 +361,12 @@ def dialog(kind):
              ["I" + mode + "ConfirmDialogView"]),
         comp(mode + "ConfirmDialogDevice", bind=["I" + mode + "ConfirmDialogDevice"])])
     o.append(label(id_ + "Text", id_ + "Panel", "Question", "", (0, 50), (580, 140), 30))
-    o += button(id_ + "Yes", id_ + "Panel", "Yes", (-140, -110), (240, 72),
-                ["#" + id_ + "/" + mode + "ConfirmDialogDevice:" + mode + "Confirm", "#" + id_ + "/UiPopup:Hide"],
-                key="Yes")
+    # A confirmed load leaves the load screen for the game it brings back; a
+    # save stays on its screen, which shows the new card.
+    yes = ["#" + id_ + "/" + mode + "ConfirmDialogDevice:" + mode + "Confirm", "#" + id_ + "/UiPopup:Hide"]
+    if kind == "load":
+        yes.append("#load.screen/LoadView:OnClose")
+    o += button(id_ + "Yes", id_ + "Panel", "Yes", (-140, -110), (240, 72), yes, key="Yes")
     o += button(id_ + "No", id_ + "Panel", "No", (140, -110), (240, 72), ["#" + id_ + "/UiPopup:Hide"],
                 key="No", sprite="sprites/ui/button-grey")
     return o

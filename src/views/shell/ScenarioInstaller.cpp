@@ -340,10 +340,11 @@ void ScenarioInstaller::InstallBindings(di::Context& context) {
             std::make_shared<RoomLockDevice>(*c.Resolve<scenario::ScenarioEngine>()));
     });
     context.BindFactory<ISaveController, di::IDisposable>([](di::Context& c) {
-        // The save screen's slots only: the load screen's answer the same port
-        // in Common, and a tap there must never ask to save.
+        // Every slot card: the save and load screens are Common's. A card
+        // reports on the stream of its own screen's mode, so a tap on a load
+        // card never asks to save.
         return std::make_shared<SaveController>(c.Resolve<IAutoSaveDevice>(), c.Resolve<ISaveConfirmDialogDevice>(),
-                                                ResolveOwnAll<ISlotDevice>(c), c.Resolve<ICaptureScreenDevice>(),
+                                                c.ResolveAll<ISlotDevice>(), c.Resolve<ICaptureScreenDevice>(),
                                                 c.Resolve<ILoadedScenes>());
     });
     context.BindFactory<IScenarioDataController>([](di::Context& c) {

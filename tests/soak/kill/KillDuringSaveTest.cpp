@@ -166,6 +166,22 @@ std::string Tail(const fs::path& file, std::size_t bytes = 3000) {
     return all.size() > bytes ? all.substr(all.size() - bytes) : all;
 }
 
+// Whether a save's temporary file lies in one of the slot folders now.
+bool WriteInProgress(const fs::path& data) {
+    for (const fs::path& folder :
+         {DataFileLayout::SaveDataDirectory(data), DataFileLayout::ScenarioParamsDirectory(data),
+          DataFileLayout::SaveImageDirectory(data)}) {
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            if (name.starts_with('.') && name.ends_with(".tmp")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int TemporaryFiles(const savecheck::FolderReport& report) {
     int count = 0;
     for (const std::string& leftover : report.leftovers) {
@@ -258,7 +274,7 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
     const auto start = Clock::now();
     savecheck::FolderReport before = savecheck::Check(world.Data(), &codec);
 
-    int torn = 0, lost = 0, converged = 0, unconverged = 0, maxTemporary = 0;
+    int torn = 0, lost = 0, converged = 0, unconverged = 0, maxTemporary = 0, inWrite = 0;
     std::map<savecheck::SlotChange, int> changes;
     Clock::duration bootToSave{};
     for (int kill = 0; kill < kills; ++kill) {
@@ -291,7 +307,19 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         }
         (same ? converged : unconverged) += 1;
 
-        std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        // Every other kill lands inside a write: as soon as a save's temporary
+        // file shows (written, not yet flushed or renamed). The others at a
+        // random moment, between and inside saves alike.
+        if (kill % 2 == 1) {
+            const auto limit = Clock::now() + 5s;
+            bool inside = false;
+            while (!(inside = WriteInProgress(world.Data())) && Clock::now() < limit && program->Running()) {
+                std::this_thread::yield();
+            }
+            inWrite += inside ? 1 : 0;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+        }
         ASSERT_TRUE(program->Kill()) << "the program had ended before the kill:\n" << Tail(world.Log());
 
         const savecheck::FolderReport after = savecheck::Check(world.Data(), &codec);
@@ -321,12 +349,13 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
     const double meanBoot =
         kills > 0 ? std::chrono::duration<double>(bootToSave).count() / kills : 0.0;
     std::printf(
-        "kills %d, torn %d, lost %d; slot checks: old %d, new %d, ahead %d; cloud converged %d of %d; "
-        "most temporary files after a kill %d; boot to first save %.2f s on average; %.1f s in all\n",
-        kills, torn, lost, changes[savecheck::SlotChange::Old], changes[savecheck::SlotChange::New],
+        "kills %d (%d inside a write), torn %d, lost %d; slot checks: old %d, new %d, ahead %d; cloud converged "
+        "%d of %d; most temporary files after a kill %d; boot to first save %.2f s on average; %.1f s in all\n",
+        kills, inWrite, torn, lost, changes[savecheck::SlotChange::Old], changes[savecheck::SlotChange::New],
         changes[savecheck::SlotChange::Ahead], converged, converged + unconverged, maxTemporary, meanBoot, seconds);
     RecordProperty("kills", kills);
     RecordProperty("torn", torn);
+    RecordProperty("inside_a_write", inWrite);
     RecordProperty("seconds", static_cast<int>(seconds));
     // The kills met saves: slots were seen both before and after a new save.
     EXPECT_GT(changes[savecheck::SlotChange::New], 0);

@@ -1,0 +1,294 @@
+// One player's game, in-process with every real layer, the local backend on
+// loopback and the content as the packer ships it, driven by taps and typed
+// text: the first start with its download, the title, a new game and its
+// prologue with the name typed, the welcome the clock starts, a save from the
+// menu and its load. After each step the files the game keeps are read back
+// through the data layer and the backend's own records are looked at. The
+// frames run ahead of the real clock (GameWorld::fastFrames).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "GameWorld.hpp"
+#include "ads/LocalAdsSdk.hpp"
+#include "app/Game.hpp"
+#include "backend/LocalBackend.hpp"
+#include "data/datastores/CloudUserRecords.hpp"
+#include "data/datastores/LocalUserDataStore.hpp"
+#include "data/io/DataFileLayout.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "storage/UserDataDirectory.hpp"
+#include "tasks/FrameScheduler.hpp"
+
+namespace vt::e2e {
+namespace {
+
+constexpr const char* Boot = "Common/Boot/BootScreen/";
+
+class Journey : public ::testing::Test {
+protected:
+    // Every save slot and the system record, as the device's store reads them.
+    UserData DeviceRecords() {
+        storage::UserDataDirectory folder(world.DataFolder());
+        tasks::ManualFrameScheduler scheduler;
+        LocalUserDataStore store(folder, scheduler);
+        store.Initialize();
+        tasks::Task<UserData> read = store.GetAllDataAsync();
+        for (int frame = 0; frame < 100 && !read.IsCompleted(); ++frame) {
+            scheduler.RunFrame(std::chrono::milliseconds(16));
+        }
+        EXPECT_TRUE(read.IsCompleted());
+        return read.IsCompleted() ? read.Result() : UserData{};
+    }
+
+    // The device id the game logged in with (its own file), empty when none.
+    std::string DeviceId() {
+        std::ifstream in(DataFileLayout::FileIn(DataFileLayout::GameDataDirectory(world.DataFolder()),
+                                                DataFileLayout::DeviceIdName));
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string id = text.str();
+        if (id.size() >= 2 && id.front() == '"' && id.back() == '"') {
+            id = id.substr(1, id.size() - 2);
+        }
+        return id;
+    }
+
+    // The player's cloud copies as the backend holds them; none before a login.
+    std::optional<CloudUserValues> CloudValues() {
+        const std::optional<backend::PlayerData> data =
+            world.Backend().Backend().Store().UserDataOfDevice(DeviceId());
+        if (!data) {
+            return std::nullopt;
+        }
+        CloudUserValues values;
+        for (const auto& [key, value] : data->values) {
+            values[key] = value.value;
+        }
+        return values;
+    }
+
+    // The content bundles in the device's cache.
+    std::size_t CachedBundles() {
+        std::size_t count = 0;
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(DataFileLayout::ContentCacheDirectory(world.DataFolder()), error)) {
+            count += entry.path().extension() == ".zip" ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::size_t RequestsTo(std::string_view path) { return world.Backend().RequestsTo(path).size(); }
+
+    // Steps until the object at `path` is shown; prints the screen when it never is.
+    ::testing::AssertionResult WaitShown(const std::string& path,
+                                         std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        if (world.StepUntil([&] { return world.Shown(path); }, limit)) {
+            return ::testing::AssertionSuccess();
+        }
+        const std::string scene = path.substr(0, path.find('/'));
+        return ::testing::AssertionFailure() << path << " is not shown; on the screen of " << scene << ":\n"
+                                             << world.Describe(scene);
+    }
+
+    // Reads the running scenario as a player does until `done` holds: taps the
+    // window to go on, takes the choice whose caption holds `choose` (else the
+    // first), answers a text prompt with `typed`. Every line read is kept in
+    // `transcript`.
+    ::testing::AssertionResult ReadUntil(const std::function<bool()>& done, const std::string& choose = {},
+                                         const std::string& typed = {},
+                                         std::chrono::milliseconds limit = std::chrono::seconds(40)) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done()) {
+            if (std::chrono::steady_clock::now() - start > limit) {
+                return ::testing::AssertionFailure() << "the scenario did not get there (" << world.Tap(Window).message()
+                                                     << "); on the stage:\n"
+                                                     << world.Describe("Scenario") << world.Describe("Event");
+            }
+            if (world.Shown(InputDialog) && world.Tappable(InputDialog + "/Panel/Ok")) {
+                EXPECT_TRUE(world.Tap(InputDialog + "/Panel/Field"));
+                world.StepUntil([] { return false; }, std::chrono::milliseconds(50));
+                world.Type(typed, true);
+                world.StepUntil([] { return false; }, std::chrono::milliseconds(50));
+                EXPECT_TRUE(world.Tap(InputDialog + "/Panel/Ok"));
+            } else if (world.Tappable(Choice + "1")) {
+                std::string pick = Choice + "1";
+                for (const char* n : {"1", "2", "3"}) {
+                    if (!choose.empty() && world.Tappable(Choice + n) &&
+                        world.TextAt(Choice + n + "/Caption").find(choose) != std::string::npos) {
+                        pick = Choice + n;
+                    }
+                }
+                transcript.push_back("> " + world.TextAt(pick + "/Caption"));
+                EXPECT_TRUE(world.Tap(pick));
+            } else if (world.Tappable(Window)) {
+                const std::string line = world.TextAt(Window + "/Message");
+                if (transcript.empty() || transcript.back() != line) {
+                    transcript.push_back(line);
+                }
+                EXPECT_TRUE(world.Tap(Window));
+            }
+            world.StepUntil(done, std::chrono::milliseconds(120));
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Steps until the cloud copies, as the backend holds them, satisfy `done`.
+    ::testing::AssertionResult WaitForCloud(const std::function<bool(const UserData&)>& done) {
+        UserData last;
+        if (world.StepUntil(
+                [&] {
+                    const std::optional<CloudUserValues> values = CloudValues();
+                    if (!values) {
+                        return false;
+                    }
+                    last = CloudUserRecords::DecodeUserData(*values);
+                    return done(last);
+                },
+                std::chrono::seconds(20))) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the cloud copies never got there";
+    }
+
+    template <class List, class Item>
+    static bool Contains(const List& list, const Item& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+
+    // Walks to the cabin's bed, inspects it and sleeps till morning; closes
+    // the advert that may follow. True once free play is back.
+    void SleepInTheBed() {
+        const std::string bed = "PlayersRoom/Props/PlayersRoomBed";
+        ASSERT_TRUE(world.TapInRoom(bed));
+        ASSERT_TRUE(world.TapWhenReady(bed + "/IconCanvas/Icon"));
+        ASSERT_TRUE(ReadUntil([&] { return Transcribed("Good night."); }, "Sleep till morning"));
+        ASSERT_TRUE(world.StepUntil([&] {
+            if (world.Game().Ads().ShownAdvert()) {
+                world.Game().Ads().TapClose();
+            }
+            if (world.Tappable(Window)) {
+                EXPECT_TRUE(world.Tap(Window));
+            }
+            return InDailyPlay() && world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") < "12:00";
+        })) << world.Describe("Daily") << world.Describe("Scenario");
+    }
+
+    // Free play: the Daily scene's HUD is up and no event is on the stage.
+    bool InDailyPlay() {
+        return world.Shown("Daily/Hud/Panel") && !world.Shown(Window) &&
+               world.Game().Engine().Scenes().Find("Event") == nullptr;
+    }
+
+    bool Transcribed(const std::string& words) const {
+        for (const std::string& line : transcript) {
+            if (line.find(words) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static inline const std::string Window = "Scenario/Stage/Window";
+    static inline const std::string Choice = "Scenario/Stage/Choices/Choice";
+    static inline const std::string InputDialog = "Event/EventUi/InputDialog";
+    std::vector<std::string> transcript;
+    GameWorld world;
+};
+
+TEST_F(Journey, FromTheFirstStartThroughThePrologueToASaveAndItsLoad) {
+    app::Game& game = world.StartGame();
+    world.fastFrames = std::chrono::milliseconds(50);
+
+    // The first start: no device id yet, so the game asks before it downloads.
+    ASSERT_TRUE(WaitShown(std::string(Boot) + "DownloadPrompt"));
+    EXPECT_NE(world.TextAt(std::string(Boot) + "DownloadPrompt/Panel/Message").find("MB"), std::string::npos);
+    EXPECT_EQ(CachedBundles(), 0U) << "no bundle is downloaded before the player agrees";
+    ASSERT_TRUE(world.TapWhenReady(std::string(Boot) + "DownloadPrompt/Panel/Ok"));
+
+    // The download, then the title.
+    ASSERT_TRUE(world.StepUntil([&] { return game.TitleShown(); })) << world.Describe("Common");
+    ASSERT_TRUE(WaitShown("Common/Screens/Title"));
+    EXPECT_GT(CachedBundles(), 0U);
+    EXPECT_FALSE(DeviceId().empty()) << "the login keeps its device id";
+    EXPECT_EQ(RequestsTo("/Client/LoginWithAndroidDeviceID"), 1U);
+    ASSERT_TRUE(CloudValues().has_value()) << "the backend knows the device";
+    const UserData fresh = DeviceRecords();
+    for (const auto& [slot, records] : fresh.Slots) {
+        EXPECT_TRUE(records.first.IsEmpty()) << "slot " << slot;
+    }
+
+    // A new game: the prologue plays in the player's cabin.
+    ASSERT_TRUE(world.TapWhenReady("Common/Screens/Title/Start"));
+    ASSERT_TRUE(WaitShown("Scenario/Stage/Window"));
+    ASSERT_TRUE(ReadUntil([&] { return Transcribed("A long table fills the galley"); }, "Show me around", "Mio"));
+    EXPECT_TRUE(Transcribed("Mio, is it? Welcome aboard the Vantorel."));
+    EXPECT_TRUE(Transcribed("> Show me around"));
+    {
+        // Slot 0 is written as each event begins: now the welcome in the galley.
+        const UserData saved = DeviceRecords();
+        EXPECT_FALSE(saved.Slots.at(0).first.IsEmpty());
+        EXPECT_EQ(saved.Slots.at(0).first.SceneName, SceneName::Cafeteria);
+        EXPECT_EQ(saved.Slots.at(0).first.BaseScene, SceneName::Event);
+    }
+
+    // The prologue over, the clock starts the welcome at the galley table on
+    // its own; at its end the player is in the cabin, in free play.
+    ASSERT_TRUE(ReadUntil([&] { return InDailyPlay(); }));
+    EXPECT_TRUE(Transcribed("I'm Daikoku, the cook."));
+    EXPECT_TRUE(Transcribed("The corridor is closed tonight."));
+    EXPECT_EQ(world.TextAt("Daily/Hud/Panel/ClockPlate/Clock"), "18:00");
+    EXPECT_EQ(world.TextAt("Daily/Menus/SideMenu/PlayersName"), "Mio");
+    {
+        const SystemData system = DeviceRecords().System;
+        EXPECT_EQ(system.PlayersName, "Mio");
+        EXPECT_TRUE(Contains(system.EventList, EventKey::G_OPENING_S01));
+        EXPECT_TRUE(Contains(system.EventList, EventKey::G_OPENING));
+        ASSERT_TRUE(WaitForCloud([&](const UserData& cloud) { return cloud.System.PlayersName == "Mio"; }))
+            << "the system record reaches the cloud";
+    }
+
+    // A save from the menu into the first of the player's slots.
+    ASSERT_TRUE(world.TapWhenReady("Daily/Menus/MenuButton"));
+    ASSERT_TRUE(world.TapWhenReady("Daily/Menus/SideMenu/SaveButton"));
+    ASSERT_TRUE(world.TapWhenReady("Common/Screens/SaveScreen/Slot3"));
+    ASSERT_TRUE(world.TapWhenReady("Common/Popups/SaveConfirm/Panel/Yes"));
+    ASSERT_TRUE(world.StepUntil([&] { return !DeviceRecords().Slots.at(3).first.IsEmpty(); },
+                                std::chrono::seconds(10)));
+    const SlotRecords saved = DeviceRecords().Slots.at(3);
+    EXPECT_EQ(saved.first.PlayersName, "Mio");
+    EXPECT_EQ(saved.first.SceneName, SceneName::PlayersRoom);
+    EXPECT_EQ(saved.first.BaseScene, SceneName::Daily);
+    EXPECT_EQ(saved.first.Month, 0);
+    EXPECT_EQ(saved.first.Hour, 18);
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        DataFileLayout::SlotFile(DataFileLayout::SaveImageDirectory(world.DataFolder()), 3)))
+        << "the slot keeps its screenshot";
+    ASSERT_TRUE(WaitForCloud([&](const UserData& cloud) { return cloud.Slots.at(3).first == saved.first; }))
+        << "the slot's cloud copy equals the device's";
+    EXPECT_EQ(world.TextAt("Common/Screens/SaveScreen/Slot3/PlayerName"), "Mio");
+    ASSERT_TRUE(world.TapWhenReady("Common/Screens/SaveScreen/Close"));
+
+    // Time goes on, then the load of that slot brings the evening back.
+    ASSERT_TRUE(world.TapWhenReady("Daily/Menus/SideMenu/Close"));
+    ASSERT_TRUE(world.StepUntil([&] { return world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") >= "18:03"; },
+                                std::chrono::seconds(10)))
+        << world.TextAt("Daily/Hud/Panel/ClockPlate/Clock");
+    ASSERT_TRUE(world.TapWhenReady("Daily/Menus/MenuButton"));
+    ASSERT_TRUE(world.TapWhenReady("Daily/Menus/SideMenu/LoadButton"));
+    ASSERT_TRUE(world.TapWhenReady("Common/Screens/LoadScreen/Slot3"));
+    ASSERT_TRUE(world.TapWhenReady("Common/Popups/LoadConfirm/Panel/Yes"));
+    ASSERT_TRUE(world.StepUntil([&] {
+        return InDailyPlay() && world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") < "18:03";
+    })) << world.Describe("Common");
+
+}
+
+}  // namespace
+}  // namespace vt::e2e
