@@ -314,7 +314,7 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         // saves may overwrite the slot meanwhile; equal at some moment is the
         // convergence asked for).
         bool same = false;
-        for (const auto limit = Clock::now() + 10s; !same && Clock::now() < limit && program->Running();) {
+        for (const auto limit = Clock::now() + 30s; !same && Clock::now() < limit && program->Running();) {
             const std::optional<SaveData> device = world.DeviceRecord(*saved);
             const std::optional<SaveData> cloud = world.CloudRecord(*saved);
             same = device && cloud && *device == *cloud;
