@@ -139,7 +139,7 @@ bool GameWorld::Tappable(const std::string& path) {
     return Tap(path);
 }
 
-::testing::AssertionResult GameWorld::TapInRoom(const std::string& path) {
+::testing::AssertionResult GameWorld::TapInRoom(const std::string& path, engine::Vector2 offset) {
     engine::GameObject* target = test::FindObject(_game->Engine(), path);
     const std::string room = path.substr(0, path.find('/'));
     engine::GameObject* cameraObject = test::FindObject(_game->Engine(), room + "/RoomCamera");
@@ -147,7 +147,8 @@ bool GameWorld::Tappable(const std::string& path) {
     if (target == nullptr || camera == nullptr) {
         return ::testing::AssertionFailure() << "no " << path << " or no camera in " << room;
     }
-    test::TapAt(_game->Ui(), camera->WorldToScreenPoint(target->GetTransform().Position()));
+    const engine::Vector3 at = target->GetTransform().Position();
+    test::TapAt(_game->Ui(), camera->WorldToScreenPoint({at.x + offset.x, at.y + offset.y, at.z}));
     return ::testing::AssertionSuccess();
 }
 

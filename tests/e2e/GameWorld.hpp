@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.hpp"
+#include "engine/math/Math.hpp"
 #include "engine/render/Image.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
 #include "support/net/LocalBackendFixture.hpp"
@@ -71,8 +72,9 @@ public:
     ::testing::AssertionResult TapWhenReady(const std::string& path,
                                             std::chrono::milliseconds realLimit = std::chrono::seconds(20));
     // Taps the room's floor (or whatever lies there) at the place of the
-    // object at a path, seen through the room's camera.
-    ::testing::AssertionResult TapInRoom(const std::string& path);
+    // object at a path, seen through the room's camera; `offset` (room units)
+    // moves the tap from the object, as onto the floor in front of a door.
+    ::testing::AssertionResult TapInRoom(const std::string& path, engine::Vector2 offset = {});
     // Types text into the focused field, as the keyboard would; erases the
     // field's text first when `replace`.
     void Type(const std::string& text, bool replace = false);

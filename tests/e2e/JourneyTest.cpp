@@ -170,6 +170,16 @@ protected:
         return std::find(list.begin(), list.end(), item) != list.end();
     }
 
+    // Taps the floor in front of a door, then the door's icon once it shows;
+    // free play goes on in the room behind it.
+    void WalkThroughDoor(const std::string& door, engine::Vector2 inFront, const std::string& room) {
+        ASSERT_TRUE(world.TapInRoom(door, inFront));
+        ASSERT_TRUE(world.TapWhenReady(door + "/IconCanvas/Icon"));
+        ASSERT_TRUE(world.StepUntil([&] {
+            return world.Game().Engine().Scenes().Find(room) != nullptr && InDailyPlay();
+        })) << "never in " << room << "\n" << world.Describe(room);
+    }
+
     // Walks to the cabin's bed, inspects it and sleeps till morning; closes
     // the advert that may follow; free play is back in the morning.
     void SleepInTheBed() {
@@ -304,6 +314,13 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     // The first night: to bed in the cabin; the next morning is the second month's.
     SleepInTheBed();
     EXPECT_LT(world.TextAt("Daily/Hud/Panel/ClockPlate/Clock"), "12:00");
+
+    // Out through the cabin's door to the corridor and back (the story keeps
+    // it shut in the first month). A door stands in the wall, off the floor,
+    // where a tap leaves the player standing; the tap goes to the floor in
+    // front of it, halfway to where one arrives from it.
+    WalkThroughDoor("PlayersRoom/Doors/DoorCorridor", {0.7F, 0}, "Corridor");
+    WalkThroughDoor("Corridor/Doors/DoorPlayersRoom", {0, -0.6F}, "PlayersRoom");
 
     // The days pass by the debug console's "next day" until the last month,
     // whose night in the bed ends the year.
