@@ -3,9 +3,13 @@
 // dropped, and from the room's first arrival the player can walk the whole way
 // to every other arrival, crew spot and named point. A plan whose floor is split
 // in two passes the plan checks (each point is on some floor) but would leave
-// the player stuck on one side, so only a real route proves it.
+// the player stuck on one side, so only a real route proves it. Every door's
+// trigger area in the built room scene holds floor the player can walk to: a
+// door stands in the wall, off the floor, and an area with no floor in it
+// never shows its icon, so the door could never be used.
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "contentcheck/ContentSet.hpp"
@@ -33,6 +37,75 @@ std::vector<Destination> Destinations(const RoomPlan& plan) {
         list.push_back({name, point});
     }
     return list;
+}
+
+// A point of the floor inside a door's box (centre and size), on a grid
+// finer than any figure's step; none when the box holds no floor.
+std::optional<engine::Vector2> FloorInBox(const engine::WalkableArea& area, engine::Vector2 centre,
+                                          engine::Vector2 size) {
+    constexpr float Step = 0.05F;
+    const int columns = static_cast<int>(size.x / Step);
+    const int rows = static_cast<int>(size.y / Step);
+    for (int i = 0; i <= columns; ++i) {
+        for (int j = 0; j <= rows; ++j) {
+            const engine::Vector2 p{centre.x - size.x / 2 + static_cast<float>(i) * Step,
+                                    centre.y - size.y / 2 + static_cast<float>(j) * Step};
+            if (area.Locate(p) >= 0) {
+                return p;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+float Number(const nlohmann::ordered_json& list, std::size_t index) {
+    return list.is_array() && list.size() > index && list[index].is_number() ? list[index].get<float>() : 0.0F;
+}
+
+void CheckDoors(const ContentSet& set, const RoomPlan& plan, const engine::WalkableArea& area,
+                engine::Vector2 from, Faults& faults) {
+    const std::string file = "scenes/" + plan.room + ".scene.json";
+    const std::string* text = set.Text(file);
+    if (!text) {
+        return;  // the scene checks name a missing scene
+    }
+    const auto scene = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+        return;
+    }
+    for (const auto& object : scene["objects"]) {
+        const auto components = object.value("components", nlohmann::ordered_json::array());
+        const nlohmann::ordered_json* door = nullptr;
+        const nlohmann::ordered_json* collider = nullptr;
+        for (const auto& component : components) {
+            const std::string type = component.value("type", "");
+            if (type == "TriggerDoorView") {
+                door = &component;
+            } else if (type == "Collider2D") {
+                collider = &component;
+            }
+        }
+        if (door == nullptr) {
+            continue;
+        }
+        const std::string name = object.value("name", object.value("id", "a door"));
+        if (collider == nullptr) {
+            faults.Add(file, 0, fmt::format("{} has no trigger area; its icon never shows", name));
+            continue;
+        }
+        const auto position = object.value("position", nlohmann::ordered_json::array());
+        const auto fields = collider->value("fields", nlohmann::ordered_json::object());
+        const auto size = fields.value("size", nlohmann::ordered_json::array({1, 1}));
+        const auto offset = fields.value("offset", nlohmann::ordered_json::array({0, 0}));
+        const engine::Vector2 centre{Number(position, 0) + Number(offset, 0), Number(position, 1) + Number(offset, 1)};
+        const auto floor = FloorInBox(area, centre, {Number(size, 0), Number(size, 1)});
+        if (!floor) {
+            faults.Add(file, 0, fmt::format("the trigger area of {} holds no floor; the player can never stand in it",
+                                            name));
+        } else if (area.FindPath(from, *floor).status != engine::NavPathStatus::Complete) {
+            faults.Add(file, 0, fmt::format("the trigger area of {} cannot be walked to", name));
+        }
+    }
 }
 
 }  // namespace
@@ -68,6 +141,7 @@ void CheckWalking(const ContentSet& set, Faults& faults) {
         }
         const Destination& hub = destinations.front();
         const engine::Vector2 from{static_cast<float>(hub.at.x), static_cast<float>(hub.at.y)};
+        CheckDoors(set, plan, *area, from, faults);
         for (std::size_t i = 1; i < destinations.size(); ++i) {
             const auto& target = destinations[i];
             const auto path = area->FindPath(from, {static_cast<float>(target.at.x), static_cast<float>(target.at.y)});

@@ -155,6 +155,9 @@ TEST(ContentCheck, NamesEveryBrokenCrossReference) {
              c.Replace("rooms/Cafeteria.plan.json", "\"arrive\": [\n    -7.0,\n    -1.0", "\"arrive\": [\n    21.0,\n    1.0");
          },
          "Daikoku's spot cannot be walked to from the arrival from Corridor"},
+        {"a door's trigger area beyond the floor",
+         [](ContentCopy& c) { c.Replace("rooms/PlayersRoom.plan.json", "\"at\": [\n    -6.4,", "\"at\": [\n    -7.4,"); },
+         "the trigger area of DoorCorridor holds no floor"},
         {"a scheduled room without a spot",
          [](ContentCopy& c) { c.Replace("rooms/Cockpit.plan.json", "\"Benten\": {", "\"Bentenx\": {"); },
          "no spot for them"},
