@@ -46,9 +46,9 @@ GameWorld::~GameWorld() {
     _game.reset();
 }
 
-app::Game& GameWorld::StartGame() {
+app::Game& GameWorld::StartGame(bool headless) {
     app::GameOptions options;
-    options.headless = true;
+    options.headless = headless;
     options.localFiles = PackedContent() / "local";
     _game = std::make_unique<app::Game>(options, app::GameClock::Manual, [this](std::string_view name) {
         const auto found = variables.find(std::string(name));

@@ -43,7 +43,8 @@ public:
     testing::LocalBackendFixture& Backend() { return *_backend; }
 
     // The game in-process over the packed content's shipped files; started.
-    app::Game& StartGame();
+    // Headless unless `headless` is false (a real window, which needs a display).
+    app::Game& StartGame(bool headless = true);
     app::Game& Game() { return *_game; }
     // When set, every frame is this long and follows the last at once, so the
     // game's time runs ahead of the real clock as fast as frames are made

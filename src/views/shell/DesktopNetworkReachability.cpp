@@ -24,7 +24,12 @@ std::string Lower(std::string text) {
 DesktopNetworkReachability::DesktopNetworkReachability(std::string setting, std::string cloudBaseUrl,
                                                        InterfaceProbe anyInterfaceUp)
     : _loopbackCloud(IsLoopbackHost(HostOf(cloudBaseUrl))), _anyInterfaceUp(std::move(anyInterfaceUp)) {
-    const std::string mode = Lower(std::move(setting));
+    SetSetting(setting);
+}
+
+void DesktopNetworkReachability::SetSetting(const std::string& setting) {
+    const std::string mode = Lower(setting);
+    _mode = Mode::Auto;
     if (mode == "offline") {
         _mode = Mode::Offline;
     } else if (mode == "carrier") {

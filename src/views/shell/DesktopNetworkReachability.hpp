@@ -25,6 +25,9 @@ public:
                                InterfaceProbe anyInterfaceUp = &AnyInterfaceUp);
 
     NetworkReachability Reachability() const override;
+    // Takes a new value of the setting while the game runs (the network
+    // coming back, or going), read from the next question on.
+    void SetSetting(const std::string& setting);
 
     // The host of a URL ("http://127.0.0.1:8931/x" -> "127.0.0.1").
     static std::string HostOf(const std::string& url);

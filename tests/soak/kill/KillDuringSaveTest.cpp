@@ -9,7 +9,9 @@
 // screen does. The local backend serves the packed content and the tables.
 //
 // VT_KILLS sets the number of kills (else VT_KILLS_DEFAULT, which CTest sets
-// for the short run and the long one); VT_KILL_SEED repeats a run's kill moments.
+// for the short run and the long one); VT_KILL_PROGRAM and VT_KILL_CONTENT
+// run another build's program and packed content (a long run from a copy, so
+// the build folder may change meanwhile); VT_KILL_SEED repeats a run's kill moments.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -50,6 +52,21 @@ using namespace std::chrono_literals;
 
 namespace vt::soak {
 namespace {
+
+std::string EnvironmentText(const char* name, const char* fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? text : fallback;
+}
+
+// The program and the packer's output (catalog, bundles, local/, tables/ of
+// the content build beside or given).
+std::string GameProgram() { return EnvironmentText("VT_KILL_PROGRAM", VT_GAME_PROGRAM); }
+fs::path PackedContent() { return EnvironmentText("VT_KILL_CONTENT", VT_KILL_CONTENT_DIR); }
+fs::path Tables() {
+    const char* content = std::getenv("VT_KILL_CONTENT");
+    return content != nullptr && *content != '\0' ? fs::path(content) / "tables"
+                                                    : fs::path(VT_KILL_CONTENT_BUILD_DIR) / "tables";
+}
 
 int EnvironmentNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -194,8 +211,8 @@ class KillWorld {
 public:
     KillWorld()
         : _backend([](backend::BackendOptions& options) {
-              options.contentDir = fs::path(VT_KILL_CONTENT_DIR);
-              options.tablesDir = fs::path(VT_KILL_CONTENT_BUILD_DIR) / "tables";
+              options.contentDir = PackedContent();
+              options.tablesDir = Tables();
               // A player saving several times a second is the test's doing:
               // the stand-in's request limit must not keep the cloud copies
               // from being written at all.
@@ -218,8 +235,8 @@ public:
 
     std::unique_ptr<Program> Boot() const {
         return std::make_unique<Program>(
-            std::vector<std::string>{VT_GAME_PROGRAM, "--headless", "--save-drill", "--content",
-                                     (fs::path(VT_KILL_CONTENT_DIR) / "local").string()},
+            std::vector<std::string>{GameProgram(), "--headless", "--save-drill", "--content",
+                                     (PackedContent() / "local").string()},
             _variables, Log());
     }
 
@@ -282,7 +299,7 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         const auto stamps = RecordStamps(world.Data());
         const auto booted = Clock::now();
         std::unique_ptr<Program> program = world.Boot();
-        ASSERT_TRUE(program->Started()) << "the program could not be started: " VT_GAME_PROGRAM;
+        ASSERT_TRUE(program->Started()) << "the program could not be started: " << GameProgram();
 
         // The first save of this boot on the device.
         std::optional<int> saved;

@@ -41,6 +41,20 @@ TEST(DesktopNetworkReachability, TheSettingDecidesAndAutoLooksAtTheCloudHostAndT
     }
 }
 
+TEST(DesktopNetworkReachability, ANewSettingWhileRunningAnswersFromTheNextQuestionOn) {
+    DesktopNetworkReachability network("offline", "http://127.0.0.1:8931", [] { return false; });
+    EXPECT_EQ(network.Reachability(), NetworkReachability::NotReachable);
+    network.SetSetting("auto");
+    EXPECT_EQ(network.Reachability(), NetworkReachability::LocalAreaNetwork);
+    network.SetSetting("carrier");
+    EXPECT_EQ(network.Reachability(), NetworkReachability::CarrierDataNetwork);
+    // An unknown value falls back to auto, not to the value before it.
+    network.SetSetting("sometimes");
+    EXPECT_EQ(network.Reachability(), NetworkReachability::LocalAreaNetwork);
+    network.SetSetting("offline");
+    EXPECT_EQ(network.Reachability(), NetworkReachability::NotReachable);
+}
+
 TEST(DesktopNetworkReachability, TheHostOfAnAddressLeavesOutUserPortAndPath) {
     EXPECT_EQ(DesktopNetworkReachability::HostOf("http://user@127.0.0.1:8931/x?y"), "127.0.0.1");
     EXPECT_EQ(DesktopNetworkReachability::HostOf("https://Title.PlayFabAPI.com"), "title.playfabapi.com");
