@@ -122,6 +122,10 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
     files.Add("scenes/Common.scene.json", contentcheck::SceneText(common));
     files.Add("text/licenses.txt", "");
 
+    // What the context holds by reference outlives the stage, whose context
+    // lets go of its instances when it goes.
+    auto data = std::make_shared<storage::TemporaryDataDirectory>();
+    SaveTuple saveTuple(*data);
     shot::ShotStage stage("vt-screens-shot", files, software, "Vantorel");
     if (!stage.IsReady()) {
         return 1;
@@ -136,9 +140,7 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
         std::string(LocalizeManager::ResourceName), shot::ReadFile(content / "text/Localize.csv")));
     localize->ChangeLanguage(Language::Japanese);
     const LocalizeManager::Installation installed(*localize);
-    auto data = std::make_shared<storage::TemporaryDataDirectory>();
-    SaveTuple saveTuple(*data);
-    ads::LocalAdsSdk adverts(stage.Scheduler());
+    auto adverts = std::make_shared<ads::LocalAdsSdk>(stage.Scheduler());
     di::Context& project = stage.Project();
     project.BindInstance<engine::IUrlOpener>(std::make_shared<engine::RecordingUrlOpener>());
     project.BindInstance(std::make_shared<StorePage>(StorePage{"https://vantorel.example/store"}));
@@ -147,7 +149,7 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
     project.BindInstance(localize);
     project.BindInstance<ISettingsStore>(std::make_shared<SaveTupleSettingsStore>(saveTuple));
     project.BindInstance<ILocalClock>(std::make_shared<SystemLocalClock>());
-    project.BindInstance<ads::IAdsSdk>(std::shared_ptr<ads::IAdsSdk>(std::shared_ptr<void>(), &adverts));
+    project.BindInstance<ads::IAdsSdk>(adverts);
 
     engine::Scene* scene = stage.LoadScene("Common");
     if (scene == nullptr) {

@@ -114,6 +114,7 @@ tasks::Task<std::vector<std::uint8_t>> CustomAssetBundleProvider::ProvideCatalog
     attempts.limits.connect = ConnectTimeout;
     attempts.limits.total = CatalogTimeout;
     attempts.limits.maxResponseBytes = content::Catalog::MaxCatalogBytes;
+    attempts.catalog = true;
     tasks::Task<std::vector<std::uint8_t>> download = DownloadAsync(std::move(attempts), token);
     co_return co_await download;
 }
@@ -146,7 +147,15 @@ tasks::Task<std::vector<std::uint8_t>> CustomAssetBundleProvider::DownloadAsync(
         if (response) {
             status = response->status;
             headers = response->headers;
-            if (status == 200) {
+            if (status == 200 && attempts.catalog) {
+                // Read in full by the content system; here only whether it came whole.
+                const nlohmann::json root = nlohmann::json::parse(response->Text(), nullptr, false);
+                if (!root.is_discarded() && root.is_object()) {
+                    co_return std::move(response->body);
+                }
+                error = "The downloaded catalog is no JSON object (" +
+                        std::to_string(response->body.size()) + " bytes)";
+            } else if (status == 200) {
                 if (!attempts.hash || content::BundleHash(response->body) == *attempts.hash) {
                     co_return std::move(response->body);
                 }

@@ -18,7 +18,8 @@
 //
 // with status 0 when no answer came; cookies and every *Authorization header
 // are left out of it. The catalog is fetched the same way, with 2 retries and
-// a 4 MiB limit.
+// a 4 MiB limit; a 200 whose body is no catalog (cut short or garbled on the
+// way) is a failed attempt too, so one bad answer does not fail the boot.
 
 #include <chrono>
 #include <cstdint>
@@ -63,6 +64,7 @@ private:
         int count = 1;
         http::Limits limits;
         std::optional<std::string> hash;
+        bool catalog = false;  // the body must read as a catalog
         std::shared_ptr<http::TransferProgress> progress;
     };
     tasks::Task<std::vector<std::uint8_t>> DownloadAsync(Attempts attempts,

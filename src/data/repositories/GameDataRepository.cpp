@@ -48,9 +48,25 @@ tasks::Task<> GameDataRepository::FetchDataAsync() {
             data = co_await _localGameDataStore->GetDataAsync();
         }
         if (!data) {
-            WarnFetchFailed(loggedIn ? "the cloud catalog brought no designer tables"
+            WarnFetchFailed(loggedIn ? "the cloud catalog brought no designer tables; the cached "
+                                       "ones stand in until a later fetch brings them"
                                      : "the cached designer tables could not be read");
             signalFailure();
+            if (!loggedIn) {
+                co_return;
+            }
+            // Logged in, but the catalog failed (a server error, a garbled
+            // answer): the caller retries as when offline, and the game plays
+            // on the cached tables meanwhile instead of waiting without any.
+            std::optional<MasterData> cached;
+            try {
+                cached = co_await _localGameDataStore->GetDataAsync();
+            } catch (const std::exception&) {
+                // No cache (a first start): the warning above says enough.
+            }
+            if (cached) {
+                _dataSubject.OnNext(*cached);
+            }
             co_return;
         }
         if (!loggedIn) {

@@ -79,6 +79,26 @@ TEST(ContentDownloadIntegrationTest, RetriesATruncatedOrShortDownloadAndCachesTh
     }
 }
 
+// A catalog answered whole but cut short or garbled on the way is a failed
+// attempt like a bundle that misses its hash: the next attempt brings it, so
+// one bad answer does not fail a first start.
+TEST(ContentDownloadIntegrationTest, RetriesACatalogThatCameCutShortOrGarbled) {
+    struct Case {
+        const char* fault;
+        std::size_t downloads;
+    };
+    for (const Case& c : {Case{R"({"rules":[{"path":"/2/files/download","times":2,"short":40}]})", 3},
+                          Case{R"({"rules":[{"path":"/2/files/download","times":1,"garbage":true}]})", 2}}) {
+        SCOPED_TRACE(c.fault);
+        DownloadWorld world;
+        world.backend.SetFaults(c.fault);
+        world.Run(world.system.InitializeAsync());
+        EXPECT_EQ(world.Downloads(), c.downloads);
+        EXPECT_EQ(world.Run(world.system.GetDownloadSizeAsync("default")),
+                  world.Bundle("scenario").size + world.Bundle("art").size);
+    }
+}
+
 TEST(ContentDownloadIntegrationTest, FailsAfterOneAttemptWithRetryCountZeroAndTheExactText) {
     DownloadWorld world(0);
     world.Run(world.system.InitializeAsync());

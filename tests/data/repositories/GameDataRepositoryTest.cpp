@@ -138,10 +138,34 @@ TEST_F(GameDataRepositoryTest, NoTablesAtAllIsOneWarnedFailure) {
     _login->LoginAsyncCalls.Enqueue(PlayFabLoginStatus::TryAgain);
     _cloud->GetDataAsyncCalls.Enqueue(std::nullopt);
     _local->GetDataAsyncCalls.Enqueue(std::nullopt);
+    _local->GetDataAsyncCalls.Enqueue(std::nullopt);
     Fetch();
     Fetch();
     EXPECT_EQ(_published, (std::vector<std::string>{"failed", "failed"}));
     EXPECT_TRUE(_local->SendDataAsyncCalls.Empty());
+    EXPECT_EQ(_log.Count(Severity::Warning), 2);
+}
+
+// Logged in, but the catalog brought nothing (a server error, a garbled
+// answer): the retry is signalled as when offline and the cached tables stand
+// in meanwhile, unchanged; without a cache only the failure comes.
+TEST_F(GameDataRepositoryTest, LoggedInWithoutACatalogTheCachedTablesStandIn) {
+    _login->LoginAsyncCalls.Enqueue(PlayFabLoginStatus::Succeed);
+    _cloud->GetDataAsyncCalls.Enqueue(std::nullopt);
+    _local->GetDataAsyncCalls.Enqueue(Tables("cache"));
+    Fetch();
+    EXPECT_EQ(_published, (std::vector<std::string>{"failed", "data:cache"}));
+    EXPECT_TRUE(_local->SendDataAsyncCalls.Empty());
+    EXPECT_EQ(_log.Count(Severity::Warning, "the cloud catalog brought no designer tables"), 1);
+
+    _published.clear();
+    _login->LoginAsyncCalls.Enqueue(PlayFabLoginStatus::Succeed);
+    _cloud->GetDataAsyncCalls.Enqueue(std::nullopt);
+    auto fetch = _repository.FetchDataAsync();
+    _local->GetDataAsyncCalls.Fail(std::make_exception_ptr(MissingCacheError("no cache file")));
+    ASSERT_TRUE(fetch.IsCompleted());
+    EXPECT_NO_THROW(fetch.Result());
+    EXPECT_EQ(_published, std::vector<std::string>{"failed"});
     EXPECT_EQ(_log.Count(Severity::Warning), 2);
 }
 
