@@ -85,7 +85,7 @@ public:
 
     // Steps until `done`, for at most `limit` of game time. Until the title
     // the game keeps in step with real time (the backend answers in real
-    // time); after it, play runs as fast as the frames are drawn, 33 ms of
+    // time); after it, play runs as fast as the frames are drawn, 50 ms of
     // game time a frame.
     bool Until(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
         if (!fast) {
@@ -98,7 +98,7 @@ public:
         }
         return true;
     }
-    static constexpr std::chrono::milliseconds FastFrame{33};
+    static constexpr std::chrono::milliseconds FastFrame{50};
     bool fast = false;
     std::string Screen() { return ActiveObjects(world.Game()); }
     debug::VantorelOptions& Options() {
