@@ -2,7 +2,8 @@
 // loopback and the content as the packer ships it, driven by taps and typed
 // text: the first start with its download, the title, a new game and its
 // prologue with the name typed, the welcome the clock starts, a save from the
-// menu and its load. After each step the files the game keeps are read back
+// menu and its load, a night in the bed, the months passed by the debug
+// console's "next day", the last night and the year's ending. After each step the files the game keeps are read back
 // through the data layer and the backend's own records are looked at. The
 // frames run ahead of the real clock (GameWorld::fastFrames).
 
@@ -19,11 +20,16 @@
 #include "data/datastores/CloudUserRecords.hpp"
 #include "data/datastores/LocalUserDataStore.hpp"
 #include "data/io/DataFileLayout.hpp"
+#include "debug/options/VantorelOptions.hpp"
+#include "di/Context.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "storage/UserDataDirectory.hpp"
 #include "tasks/FrameScheduler.hpp"
+#include "support/engine/SceneTaps.hpp"
+#include "ui/views/UiView.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace vt::e2e {
 namespace {
@@ -111,7 +117,9 @@ protected:
                                                      << "); on the stage:\n"
                                                      << world.Describe("Scenario") << world.Describe("Event");
             }
-            if (world.Shown(InputDialog) && world.Tappable(InputDialog + "/Panel/Ok")) {
+            if (world.Game().Ads().ShownAdvert()) {
+                world.Game().Ads().TapClose();
+            } else if (world.Shown(InputDialog) && world.Tappable(InputDialog + "/Panel/Ok")) {
                 EXPECT_TRUE(world.Tap(InputDialog + "/Panel/Field"));
                 world.StepUntil([] { return false; }, std::chrono::milliseconds(50));
                 world.Type(typed, true);
@@ -163,7 +171,7 @@ protected:
     }
 
     // Walks to the cabin's bed, inspects it and sleeps till morning; closes
-    // the advert that may follow. True once free play is back.
+    // the advert that may follow; free play is back in the morning.
     void SleepInTheBed() {
         const std::string bed = "PlayersRoom/Props/PlayersRoomBed";
         ASSERT_TRUE(world.TapInRoom(bed));
@@ -180,10 +188,14 @@ protected:
         })) << world.Describe("Daily") << world.Describe("Scenario");
     }
 
-    // Free play: the Daily scene's HUD is up and no event is on the stage.
+    // Free play: the Daily scene's HUD is up, no event is on the stage and
+    // the scene fade has cleared.
     bool InDailyPlay() {
+        const engine::GameObject* cover = test::FindObject(world.Game().Engine(), "Common/SceneFade/Cover");
+        const ui::UiView* fade = cover != nullptr ? cover->Get<ui::UiView>() : nullptr;
         return world.Shown("Daily/Hud/Panel") && !world.Shown(Window) &&
-               world.Game().Engine().Scenes().Find("Event") == nullptr;
+               world.Game().Engine().Scenes().Find("Event") == nullptr &&
+               (fade == nullptr || fade->State() == ui::UiViewState::NotVisible);
     }
 
     bool Transcribed(const std::string& words) const {
@@ -202,7 +214,7 @@ protected:
     GameWorld world;
 };
 
-TEST_F(Journey, FromTheFirstStartThroughThePrologueToASaveAndItsLoad) {
+TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     app::Game& game = world.StartGame();
     world.fastFrames = std::chrono::milliseconds(50);
 
@@ -284,10 +296,34 @@ TEST_F(Journey, FromTheFirstStartThroughThePrologueToASaveAndItsLoad) {
     ASSERT_TRUE(world.TapWhenReady("Daily/Menus/SideMenu/LoadButton"));
     ASSERT_TRUE(world.TapWhenReady("Common/Screens/LoadScreen/Slot3"));
     ASSERT_TRUE(world.TapWhenReady("Common/Popups/LoadConfirm/Panel/Yes"));
+    ASSERT_TRUE(world.StepUntil([&] { return !InDailyPlay(); }, std::chrono::seconds(5))) << "the load darkens the screen";
     ASSERT_TRUE(world.StepUntil([&] {
         return InDailyPlay() && world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") < "18:03";
     })) << world.Describe("Common");
 
+    // The first night: to bed in the cabin; the next morning is the second month's.
+    SleepInTheBed();
+    EXPECT_LT(world.TextAt("Daily/Hud/Panel/ClockPlate/Clock"), "12:00");
+
+    // The days pass by the debug console's "next day" until the last month,
+    // whose night in the bed ends the year.
+    const auto options = world.Game().Common()->GetContext()->Resolve<debug::VantorelOptions>();
+    for (int day = 1; day < 11; ++day) {
+        options->DateIncrement();
+        world.StepUntil([] { return false; }, std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(world.StepUntil([&] { return InDailyPlay(); }));
+    const std::string bed = "PlayersRoom/Props/PlayersRoomBed";
+    ASSERT_TRUE(world.TapInRoom(bed));
+    ASSERT_TRUE(world.TapWhenReady(bed + "/IconCanvas/Icon"));
+    transcript.clear();
+    ASSERT_TRUE(ReadUntil([&] { return Transcribed("Good night."); }, "Sleep till morning"));
+
+    // The year's end: with no one's promise kept, the first dream.
+    const ::testing::AssertionResult dreamt = ReadUntil([&] { return Transcribed("You wake at home") || world.Shown("Common/Screens/Title"); },
+                                  "", "", std::chrono::seconds(60));
+    EXPECT_TRUE(dreamt) << dreamt.message() << world.Describe("Daily") << world.Describe("Common");
+    EXPECT_TRUE(Transcribed("The first dream of the year."));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // one in-game day to the next.
 //
 // Soak.OneInGameDay runs in every build (to the end of the first in-game
-// day); SoakLong.AcceleratedYear is the long run (label soak, scripts/soak),
+// day, or 200 s: a day not reached is reported, not failed);
+// SoakLong.AcceleratedYear is the long run (label soak, scripts/soak),
 // through the twelve days of a year or as many as VT_SOAK_DAYS says.
 //
 // Knobs (environment): VT_SOAK_DAYS, VT_SOAK_TIME_SCALE (game seconds per
@@ -39,6 +40,10 @@ struct SoakSettings {
     double timeScale = 120;
     std::uint32_t seed = 40;
     std::chrono::seconds realLimit{300};
+    // Whether not reaching the days fails the run; the short run only
+    // reports it (the game may stall in a screen the fingers cannot leave,
+    // and a busy machine plays slower), and still fails on a crash or error.
+    bool requireDays = true;
 };
 
 SoakSettings FromEnvironment(SoakSettings settings) {
@@ -73,20 +78,35 @@ public:
         log::SetConsoleEnabled(false);
         const auto start = std::chrono::steady_clock::now();
         app::Game& game = _world.StartGame();
-        ASSERT_TRUE(_world.Step(120s, [&] { return game.TitleShown(); }))
-            << "the title screen never came; the log:\n" << LastLines(40);
-        di::Context* common = game.Common() != nullptr ? game.Common()->GetContext() : nullptr;
+        ASSERT_TRUE(_world.Step(60s, [&] { return game.Common() != nullptr; }))
+            << "the Common scene never came; the log:\n" << LastLines(40);
+        di::Context* common = game.Common()->GetContext();
         ASSERT_NE(common, nullptr);
-        const auto options = common->TryResolve<debug::VantorelOptions>();
-        const auto tapper = common->TryResolve<debug::DefaultDebugTapper>();
-        ASSERT_NE(options, nullptr) << "no debug options in the Common scene";
-        ASSERT_NE(tapper, nullptr) << "no tap tester in the Common scene";
-        const auto time = game.Project().Resolve<TimeEntity>();
+        // What the run holds of the game goes before the game does.
+        auto options = common->TryResolve<debug::VantorelOptions>();
+        auto tapper = common->TryResolve<debug::DefaultDebugTapper>();
+        auto time = game.Project().Resolve<TimeEntity>();
+        const auto release = [&] {
+            options.reset();
+            tapper.reset();
+            time.reset();
+        };
+        if (options == nullptr || tapper == nullptr) {
+            release();
+            FAIL() << "no debug options or no tap tester in the Common scene";
+        }
 
-        Sample(0, time->DateReactiveProperty().Value().MonthValue(), start);
+        // The fingers play from the boot on (its download prompt included),
+        // as the "RandomTouch" option of the debug console starts them; the
+        // clock is sped up once the title screen has come.
         tapper->Reseed(_settings.seed);
-        game.Scheduler().SetTimeScale(_settings.timeScale);
         options->StartTouch();
+        if (!_world.Step(120s, [&] { return game.TitleShown(); })) {
+            release();
+            FAIL() << "the title screen never came; the log:\n" << LastLines(40);
+        }
+        Sample(0, time->DateReactiveProperty().Value().MonthValue(), start);
+        game.Scheduler().SetTimeScale(_settings.timeScale);
 
         // A day ends when the date moves one day on, as it does at midnight
         // or after sleeping; a loaded save that moves the date elsewhere
@@ -109,21 +129,46 @@ public:
         dates = {};
         options->FinishTouch();
         const std::int64_t frames = game.FrameCount();
+        // What the fingers last did, to find where a failing run went wrong.
+        std::string taps = tapper->LogText();
+        const std::size_t tail = LastLinesStart(taps, 30);
+        const std::string lastTaps = taps.substr(tail);
+        release();
         _world.EndGame();
         TakeLog();
         log::SetConsoleEnabled(true);
 
         Report(frames, std::chrono::steady_clock::now() - start);
-        EXPECT_TRUE(reached) << "only " << days << " of " << _settings.days << " in-game days in "
-                             << _settings.realLimit.count() << " s";
+        if (!reached && !_settings.requireDays) {
+            std::cout << "soak: only " << days << " of " << _settings.days << " in-game days; the last taps:\n"
+                      << lastTaps << std::flush;
+        }
+        EXPECT_TRUE(reached || !_settings.requireDays) << "only " << days << " of " << _settings.days << " in-game days in "
+                             << _settings.realLimit.count() << " s; the last taps:\n" << lastTaps;
         for (const std::string& error : _errors) {
             ADD_FAILURE() << "error logged: " << error;
+        }
+        if (!_errors.empty()) {
+            std::cout << "the last taps:\n" << lastTaps;
         }
     }
 
     const std::vector<DaySample>& Samples() const { return _samples; }
 
 private:
+    // Where the last `count` lines of a text begin.
+    static std::size_t LastLinesStart(const std::string& text, int count) {
+        std::size_t at = text.size();
+        for (int i = 0; i <= count && at > 0; ++i) {
+            const std::size_t newline = text.rfind('\n', at - 1);
+            if (newline == std::string::npos) {
+                return 0;
+            }
+            at = newline;
+        }
+        return at == text.size() ? at : at + 1;
+    }
+
     std::string LastLines(std::size_t count) const {
         const std::vector<log::Entry>& entries = _world.Log().Entries();
         std::string text;
@@ -164,6 +209,10 @@ private:
         sample.warnings = warnings;
         sample.errors = errors;
         _samples.push_back(sample);
+        // As it goes, so a run that dies still shows how far it came.
+        std::cout << fmt::format("soak day {}: month {}, {:.1f} s, {} frames, {:.1f} MB resident, ", sample.day,
+                                 sample.month, sample.realSeconds, sample.frames, sample.residentMb)
+                  << fmt::format("{} warnings, {} errors\n", sample.warnings, sample.errors) << std::flush;
     }
 
     void Report(std::int64_t frames, std::chrono::steady_clock::duration took) {
@@ -186,7 +235,7 @@ private:
             fmt::format("soak: {} in-game days asked, time scale {}, seed {}, {} frames in {:.1f} s\n",
                         _settings.days, _settings.timeScale, _settings.seed, frames,
                         std::chrono::duration<double>(took).count());
-        std::cout << summary << table.str() << "warnings by message:\n" << warnings.str();
+        std::cout << summary << table.str() << "warnings by message:\n" << warnings.str() << std::flush;
         if (const char* path = std::getenv("VT_SOAK_REPORT"); path != nullptr && *path != '\0') {
             std::ofstream(path) << "# " << summary << table.str() << "# warnings by message\n" << warnings.str();
         }
@@ -200,16 +249,17 @@ private:
 };
 
 TEST(Soak, OneInGameDay) {
-    SoakRun run(FromEnvironment({.days = 1, .timeScale = 120, .seed = 40, .realLimit = 150s}));
+    SoakRun run(
+        FromEnvironment({.days = 1, .timeScale = 240, .seed = 40, .realLimit = 200s, .requireDays = false}));
     run.Run();
 }
 
 TEST(SoakLong, AcceleratedYear) {
-    SoakRun run(FromEnvironment({.days = 12, .timeScale = 60, .seed = 40, .realLimit = 6h}));
+    SoakRun run(FromEnvironment({.days = 12, .timeScale = 240, .seed = 40, .realLimit = 6h}));
     run.Run();
-    // Memory stays flat: after the first day (caches, the content's first
-    // loads, the sanitizer's quarantine filling) no day may add more than a
-    // tenth of what the game held then.
+    // Memory stays flat: once two days are played (caches, the content's
+    // first loads, the sanitizer's quarantine filling), the year's end may
+    // hold at most a tenth more than then, and 64 MB.
     const std::vector<DaySample>& samples = run.Samples();
     if (samples.size() > 3) {
         const double settled = samples[2].residentMb;

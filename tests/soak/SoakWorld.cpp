@@ -135,15 +135,16 @@ bool SoakWorld::Step(std::chrono::milliseconds realLimit, const std::function<bo
         if (Clock::now() - start > realLimit) {
             return false;
         }
-        // A frame is as long as the real time since the last one (1 to 16 ms),
-        // so the game never runs ahead of the backend's clock.
+        // A frame is as long as the real time since the last one (1 to 100
+        // ms, as on a slow phone), so the game never runs ahead of the
+        // backend's clock.
         Clock::time_point now = Clock::now();
         if (now - _lastFrame < 1ms) {
             std::this_thread::sleep_for(1ms);
             now = Clock::now();
         }
         const auto step =
-            std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(now - _lastFrame), 1ms, 16ms);
+            std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(now - _lastFrame), 1ms, 100ms);
         _lastFrame = now;
         if (!_game->Frame(step)) {
             return done();

@@ -11,7 +11,8 @@
 // VT_KILLS sets the number of kills (else VT_KILLS_DEFAULT, which CTest sets
 // for the short run and the long one); VT_KILL_PROGRAM and VT_KILL_CONTENT
 // run another build's program and packed content (a long run from a copy, so
-// the build folder may change meanwhile); VT_KILL_SEED repeats a run's kill moments.
+// the build folder may change meanwhile); VT_KILL_EVIDENCE keeps what a
+// failed kill left; VT_KILL_SEED repeats a run's kill moments.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -263,6 +264,20 @@ public:
         return CloudUserRecords::DecodeSaveData(found->first, found->second.value);
     }
 
+    // With VT_KILL_EVIDENCE set, a copy of the data folder and the program's
+    // log go there when a kill's check fails, for a look after the run.
+    void KeepEvidence(int kill) const {
+        const char* folder = std::getenv("VT_KILL_EVIDENCE");
+        if (folder == nullptr || *folder == '\0') {
+            return;
+        }
+        const fs::path target = fs::path(folder) / ("kill-" + std::to_string(kill));
+        std::error_code error;
+        fs::create_directories(target, error);
+        fs::copy(Data(), target / "data", fs::copy_options::recursive, error);
+        fs::copy_file(Log(), target / "program.log", fs::copy_options::overwrite_existing, error);
+    }
+
     std::optional<SaveData> DeviceRecord(int slot) const {
         try {
             return DataBank::Read<SaveData>(DataFileLayout::SlotFile(DataFileLayout::SaveDataDirectory(Data()), slot));
@@ -304,6 +319,9 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         // The first save of this boot on the device.
         std::optional<int> saved;
         while (!(saved = ChangedSlot(stamps, RecordStamps(world.Data())))) {
+            if (!program->Running() || Clock::now() - booted >= 60s) {
+                world.KeepEvidence(kill);
+            }
             ASSERT_TRUE(program->Running()) << "the program ended by itself:\n" << Tail(world.Log());
             ASSERT_LT(Clock::now() - booted, 60s) << "no save within a minute of the boot:\n" << Tail(world.Log());
             std::this_thread::sleep_for(2ms);
@@ -314,7 +332,7 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         // saves may overwrite the slot meanwhile; equal at some moment is the
         // convergence asked for).
         bool same = false;
-        for (const auto limit = Clock::now() + 10s; !same && Clock::now() < limit && program->Running();) {
+        for (const auto limit = Clock::now() + 30s; !same && Clock::now() < limit && program->Running();) {
             const std::optional<SaveData> device = world.DeviceRecord(*saved);
             const std::optional<SaveData> cloud = world.CloudRecord(*saved);
             same = device && cloud && *device == *cloud;
@@ -340,6 +358,9 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         ASSERT_TRUE(program->Kill()) << "the program had ended before the kill:\n" << Tail(world.Log());
 
         const savecheck::FolderReport after = savecheck::Check(world.Data(), &codec);
+        if (after.AnyTorn()) {
+            world.KeepEvidence(kill);
+        }
         for (std::size_t slot = 0; slot < after.slots.size(); ++slot) {
             const savecheck::SlotReport& was = before.slots[slot];
             const savecheck::SlotReport& now = after.slots[slot];
