@@ -9,6 +9,7 @@
 #include "adapters/presenters/loading/LoadingFlow.hpp"
 #include "adapters/presenters/title/ITitleView.hpp"
 #include "ads/LocalAdsSdk.hpp"
+#include "app/AdvertPanel.hpp"
 #include "app/DebugBindings.hpp"
 #include "app/LocalFiles.hpp"
 #include "app/SaveDrill.hpp"
@@ -143,6 +144,8 @@ struct Game::Parts {
     std::unique_ptr<ui::UiSystem> ui;
     std::unique_ptr<audio::IAudioBackend> audioBackend;
     std::unique_ptr<audio::AudioSystem> audio;
+    // After the UI, so its draw pass comes last: the advert covers everything.
+    std::unique_ptr<AdvertPanel> advertPanel;
     sdl::SdlInput input;
     std::unique_ptr<sdl::SdlConsoleOverlay> overlay;
     std::shared_ptr<engine::SceneOperation> commonLoad;
@@ -157,6 +160,7 @@ struct Game::Parts {
     void BindProject();
     void WhenCommonLoaded();
     void ForwardInput();
+    void PostPointer(ui::PointerPhase phase, int pointerId, engine::Vector2 screen);
 };
 
 bool Game::Parts::Open() {
@@ -230,6 +234,7 @@ bool Game::Parts::Open() {
         audioBackend = std::make_unique<sdl::SdlMixerAudio>(content->Source());
     }
     audio = std::make_unique<audio::AudioSystem>(*engine, *audioBackend);
+    advertPanel = std::make_unique<AdvertPanel>(*engine, *ads);
 
     BindProject();
     if (options.saveDrill) {
@@ -308,13 +313,13 @@ void Game::Parts::ForwardInput() {
     for (const sdl::PointerEvent& pointer : input.TakePointers()) {
         switch (pointer.phase) {
             case sdl::PointerEvent::Phase::Down:
-                ui->Events().PostPointer(ui::PointerPhase::Down, pointer.pointerId, pointer.screen);
+                PostPointer(ui::PointerPhase::Down, pointer.pointerId, pointer.screen);
                 break;
             case sdl::PointerEvent::Phase::Move:
-                ui->Events().PostPointer(ui::PointerPhase::Move, pointer.pointerId, pointer.screen);
+                PostPointer(ui::PointerPhase::Move, pointer.pointerId, pointer.screen);
                 break;
             case sdl::PointerEvent::Phase::Up:
-                ui->Events().PostPointer(ui::PointerPhase::Up, pointer.pointerId, pointer.screen);
+                PostPointer(ui::PointerPhase::Up, pointer.pointerId, pointer.screen);
                 break;
         }
     }
@@ -330,6 +335,13 @@ void Game::Parts::ForwardInput() {
         } else {
             ui->Events().PostComposition(std::move(text.text));
         }
+    }
+}
+
+// The advert panel, while an advert is shown, takes the pointers before the UI.
+void Game::Parts::PostPointer(ui::PointerPhase phase, int pointerId, engine::Vector2 screen) {
+    if (!advertPanel->TakePointer(phase, pointerId, screen)) {
+        ui->Events().PostPointer(phase, pointerId, screen);
     }
 }
 
@@ -403,6 +415,12 @@ int Game::Run() {
     while (Frame()) {
     }
     return _parts->failed ? 1 : 0;
+}
+
+void Game::PostPointer(ui::PointerPhase phase, int pointerId, engine::Vector2 screen) {
+    if (_parts->engine != nullptr) {
+        _parts->PostPointer(phase, pointerId, screen);
+    }
 }
 
 void Game::RequestStop() {

@@ -9,7 +9,8 @@
 // bundles), applies the stored language, binds the project-wide context and
 // loads the Common scene, whose context starts the boot.
 //
-// Frame() runs one frame: the window's input into the UI, the engine's
+// Frame() runs one frame: the window's input into the UI (or, while the
+// stand-in SDK shows an advert, into its panel drawn over the game), the engine's
 // frame, the picture shown. Run() runs frames until the window is closed, the
 // process is asked to stop or the frame limit is reached.
 //
@@ -22,6 +23,7 @@
 #include <optional>
 
 #include "app/GameOptions.hpp"
+#include "engine/math/Math.hpp"
 #include "settings/ServiceSettings.hpp"
 
 namespace vt::di {
@@ -36,6 +38,7 @@ class FrameScheduler;
 }
 namespace vt::ui {
 class UiSystem;
+enum class PointerPhase;
 }
 namespace vt::storage {
 class IDataDirectory;
@@ -66,6 +69,9 @@ public:
     int Run();
     // Asks the loop to end after the current frame (a signal handler may call it).
     static void RequestStop();
+    // A pointer as the window posts it (screen pixels, origin lower left): the
+    // advert panel takes it while an advert is shown, else the UI does.
+    void PostPointer(ui::PointerPhase phase, int pointerId, engine::Vector2 screen);
 
     const settings::ServiceSettings& Settings() const;
     const storage::IDataDirectory& DataDirectory() const;

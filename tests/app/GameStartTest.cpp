@@ -3,16 +3,25 @@
 // project-wide context the scenes resolve from. Headless, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <fstream>
 #include <map>
 
+#include "app/AdvertPanel.hpp"
 #include "app/Game.hpp"
+#include "ads/LocalAdsSdk.hpp"
 #include "data/io/SaveTuple.hpp"
 #include "data/io/SaveTupleSettingsStore.hpp"
 #include "di/Context.hpp"
 #include "domain/LocalizeManager.hpp"
 #include "domain/entities/TimeEntity.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/IRenderer.hpp"
+#include "ui/UiSystem.hpp"
+#include "ui/events/EventSystem.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
 #include "storage/UserDataDirectory.hpp"
 #include "usecases/ports/system/ILoadedScenes.hpp"
@@ -157,6 +166,77 @@ TEST(GameStartTest, AMissingCommonSceneOrFolderOfFilesStopsTheGame) {
         EXPECT_FALSE(game.Start());
         EXPECT_FALSE(game.Frame());
     }
+}
+
+// The stand-in SDK's advert is a panel the program draws over the game: a
+// player must see it and be able to close it, and no tap on it may reach the
+// game beneath.
+TEST(GameStartTest, AShownAdvertCoversTheScreenAndOnlyItsCloseButtonClosesIt) {
+    StartWorld world;
+    auto game = world.Started();
+    ads::LocalAdsSdk& sdk = game->Ads();
+    int gamePresses = 0;
+    const rx::Subscription presses =
+        game->Ui().Events().PressObservable().Subscribe([&](const ui::PointerPress&) { ++gamePresses; });
+    auto settle = [&] {
+        sdk.WaitIdle();
+        EXPECT_TRUE(game->Frame());
+    };
+    auto tap = [&](engine::Vector2 at) {
+        game->PostPointer(ui::PointerPhase::Down, 0, at);
+        game->PostPointer(ui::PointerPhase::Up, 0, at);
+        settle();
+    };
+    // One pixel of the screen drawn last, origin lower left.
+    auto pixel = [&](engine::Vector2 at) {
+        const engine::Image image =
+            game->Engine().Renderer()->ReadPixels({static_cast<int>(at.x), static_cast<int>(at.y), 1, 1});
+        return std::array<int, 3>{image.pixels[0], image.pixels[1], image.pixels[2]};
+    };
+
+    std::atomic<bool> closed{false};
+    auto advert = sdk.CreateInterstitialAd("interstitial-unit");
+    ads::AdEvents events;
+    events.Closed = [&] { closed = true; };
+    advert->SetEvents(std::move(events));
+    advert->Load({});
+    settle();
+    ASSERT_TRUE(advert->IsLoaded());
+    advert->Show();
+    settle();
+    ASSERT_TRUE(sdk.ShownAdvert().has_value());
+
+    const int width = game->Engine().ScreenWidth();
+    const int height = game->Engine().ScreenHeight();
+    const engine::RectF close = AdvertPanel::CloseButton(width, height);
+    const engine::Vector2 onClose{close.x + close.width / 2, close.y + close.height / 2};
+    const engine::Vector2 corner{10, 10};
+    const engine::DrawList& list = game->Engine().LastDrawList();
+    ASSERT_NE(list.Find(AdvertPanel::ObjectPath), nullptr);
+    ASSERT_NE(list.Find(AdvertPanel::CloseButtonPath), nullptr);
+    EXPECT_EQ(list.Find(AdvertPanel::ObjectPath)->screenRect.width, static_cast<float>(width));
+    EXPECT_NE(list.Find("AdvertPanel/Countdown"), nullptr);
+    // The dark backdrop covers the screen; the close button stands out on it.
+    const std::array<int, 3> backdrop = pixel(corner);
+    const std::array<int, 3> button = pixel(onClose);
+    EXPECT_LT(backdrop[0] + backdrop[1] + backdrop[2], 60);
+    EXPECT_GT(button[0] + button[1] + button[2], 600);
+
+    // A tap beside the button neither closes the advert nor reaches the game.
+    tap({static_cast<float>(width) / 2, static_cast<float>(height) / 2});
+    tap(corner);
+    EXPECT_TRUE(sdk.ShownAdvert().has_value());
+    EXPECT_EQ(gamePresses, 0);
+
+    tap(onClose);
+    EXPECT_FALSE(sdk.ShownAdvert().has_value());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(gamePresses, 0);
+    EXPECT_EQ(game->Engine().LastDrawList().Find(AdvertPanel::ObjectPath), nullptr);
+
+    // With the advert gone the game takes taps again.
+    tap(corner);
+    EXPECT_EQ(gamePresses, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -43,20 +44,101 @@ bool Claimed(const Json& prefixes, const std::string& file) {
     return false;
 }
 
-void CheckSounds(const ContentSet& set, const std::string& file, std::initializer_list<std::string_view> names,
-                 Faults& faults) {
+// Names the keys of an object that its reader does not read: a key spelled
+// another way is silently ignored by the game (and its value lost).
+void CheckKeys(const Json& json, std::initializer_list<std::string_view> known, const std::string& file,
+               std::string_view what, Faults& faults) {
+    for (const auto& [key, value] : json.items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end()) {
+            faults.Add(file, 0, fmt::format("{} has \"{}\", which the game does not read", what, key));
+        }
+    }
+}
+
+// The mixer's groups as the audio system reads them: each with a "name", its
+// "parent" listed before it (otherwise it hangs from the root and the master
+// volume misses it). Returns the group names.
+std::set<std::string> CheckMixer(const ContentSet& set, Faults& faults) {
+    const std::string file = "audio/mixer.json";
+    std::set<std::string> groups;
+    const auto mixer = set.Json(file, faults);
+    if (!mixer) {
+        return groups;
+    }
+    if (!mixer->is_object() || !Member(*mixer, "groups").is_array() || Member(*mixer, "groups").empty()) {
+        faults.Add(file, 0, "expected an object with a list of \"groups\"");
+        return groups;
+    }
+    std::set<std::string> parameters;
+    for (const auto& group : Member(*mixer, "groups")) {
+        const std::string name = TextOf(group, "name");
+        if (name.empty()) {
+            faults.Add(file, 0, "a group without a \"name\"");
+            continue;
+        }
+        CheckKeys(group, {"name", "parent", "parameter", "decibel"}, file, fmt::format("group {}", name), faults);
+        const std::string parent = TextOf(group, "parent");
+        if (!parent.empty() && !groups.contains(parent)) {
+            faults.Add(file, 0, fmt::format("group {}: its parent {} is not listed before it", name, parent));
+        }
+        groups.insert(name);
+        parameters.insert(TextOf(group, "parameter"));
+    }
+    for (const char* parameter : {"MasterVolume", "BgmVolume", "SeVolume", "AmbienceVolume"}) {
+        if (!parameters.contains(parameter)) {
+            faults.Add(file, 0, fmt::format("the mixer does not expose {}", parameter));
+        }
+    }
+    return groups;
+}
+
+// A sound database as the audio system reads it: an object with its "name"
+// (the database's own), the "output" group, and "sounds", each with a "name"
+// and a list of "clips" (the first one plays). A database the game cannot
+// read is empty, and none of its sounds play.
+void CheckSounds(const ContentSet& set, std::string_view database, const std::set<std::string>& groups,
+                 std::initializer_list<std::string_view> names, Faults& faults) {
+    const std::string file = fmt::format("audio/{}.sounds.json", database);
     const auto json = set.Json(file, faults);
     if (!json) {
         return;
     }
+    if (!json->is_object() || TextOf(*json, "name") != database) {
+        faults.Add(file, 0, fmt::format("expected an object with the \"name\" {}; the game reads it as empty",
+                                        database));
+        return;
+    }
+    CheckKeys(*json, {"name", "output", "sounds"}, file, "the database", faults);
+    const std::string output = json->contains("output") ? TextOf(*json, "output") : std::string(database);
+    if (!groups.empty() && !groups.contains(output)) {
+        faults.Add(file, 0, fmt::format("plays through the group {}, which the mixer does not have", output));
+    }
     std::set<std::string> present;
     for (const auto& sound : Member(*json, "sounds")) {
         const std::string name = TextOf(sound, "name");
-        const std::string clip = TextOf(sound, "clip");
+        if (name.empty()) {
+            faults.Add(file, 0, "a sound without a \"name\"");
+            continue;
+        }
         present.insert(name);
-        if (!set.options.skipGeneratedAssets && !HasAsset(set, clip)) {
-            faults.Add(file, LineOf(*set.Text(file), "\"" + clip + "\""),
-                       fmt::format("{} plays {}, which the build does not hold", name, clip));
+        CheckKeys(sound, {"name", "clips", "volume", "loop"}, file, fmt::format("sound {}", name), faults);
+        const Json& clips = Member(sound, "clips");
+        if (!clips.is_array() || clips.empty() || !clips.front().is_string()) {
+            faults.Add(file, 0, fmt::format("sound {} has no \"clips\"; it plays nothing", name));
+            continue;
+        }
+        if (sound.contains("volume") && !sound["volume"].is_number()) {
+            faults.Add(file, 0, fmt::format("sound {}: \"volume\" is no number", name));
+        }
+        if (sound.contains("loop") && !sound["loop"].is_boolean()) {
+            faults.Add(file, 0, fmt::format("sound {}: \"loop\" is neither true nor false", name));
+        }
+        for (const auto& clip : clips) {
+            const std::string key = clip.is_string() ? clip.get<std::string>() : std::string();
+            if (!set.options.skipGeneratedAssets && !HasAsset(set, key)) {
+                faults.Add(file, LineOf(*set.Text(file), "\"" + key + "\""),
+                           fmt::format("{} plays {}, which the build does not hold", name, key));
+            }
         }
     }
     for (const auto name : names) {
@@ -84,20 +166,11 @@ void CheckAssets(const ContentSet& set, Faults& faults) {
                        fmt::format("needs 24 months with distinct names (12 per language), has {}", list.size()));
         }
     }
-    CheckSounds(set, "audio/BGM.sounds.json", {"Daily", "Endroll", "Title"}, faults);
-    CheckSounds(set, "audio/SE.sounds.json", {"door", "stair_up", "stair_down", "rain"}, faults);
-    CheckSounds(set, "audio/AMBIENCE.sounds.json", {"rain"}, faults);
-    if (const auto mixer = set.Json("audio/mixer.json", faults)) {
-        std::set<std::string> parameters;
-        for (const auto& group : Member(*mixer, "groups")) {
-            parameters.insert(TextOf(group, "parameter"));
-        }
-        for (const char* parameter : {"MasterVolume", "BgmVolume", "SeVolume", "AmbienceVolume"}) {
-            if (!parameters.contains(parameter)) {
-                faults.Add("audio/mixer.json", 0, fmt::format("the mixer does not expose {}", parameter));
-            }
-        }
-    }
+    const std::set<std::string> groups = CheckMixer(set, faults);
+    CheckSounds(set, "BGM", groups, {"Daily", "Endroll", "Title"}, faults);
+    CheckSounds(set, "General", groups, {}, faults);
+    CheckSounds(set, "SE", groups, {"door", "stair_up", "stair_down", "rain"}, faults);
+    CheckSounds(set, "AMBIENCE", groups, {"rain"}, faults);
     if (const auto pack = set.Json("pack.json", faults)) {
         const Json local = Member(*pack, "local");
         const Json exclude = Member(*pack, "exclude");

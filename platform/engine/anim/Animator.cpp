@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/AssetStore.hpp"
 #include "engine/core/ComponentRegistry.hpp"
@@ -31,6 +32,7 @@ void Animator::ResetToDefaults() {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
+    LoadController();
     const auto found = _values.find(name);
     if (found == _values.end()) {
         log::Warning("{}: Animator: no parameter '{}'", Owner().Path(), name);
@@ -96,6 +98,7 @@ void Animator::Enter(const std::string& state, float normalizedTime) {
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
+    LoadController();
     Enter(state, normalizedTime);
 }
 
@@ -229,7 +232,11 @@ void Animator::Step(float deltaSeconds) {
 }
 
 void Animator::OnCreate() {
-    if (_controller || _controllerKey.empty()) {
+    LoadController();
+}
+
+void Animator::LoadController() {
+    if (_controller || _controllerKey.empty() || std::exchange(_controllerRead, true)) {
         return;
     }
     AssetStore& assets = Services().Assets();

@@ -64,6 +64,11 @@ private:
     void FireEvents(const AnimationClip& clip, float from, float to);
     bool Holds(const AnimatorCondition& condition) const;
     void ResetToDefaults();
+    // Reads the controller file once: when the object first becomes active, or
+    // earlier when a view sets a parameter or a state on an animator whose object
+    // is not active yet (an inactive figure faced before it is shown); the values
+    // set then hold when it is first enabled.
+    void LoadController();
 
     std::string _controllerKey;
     std::optional<AnimatorController> _controller;
@@ -76,6 +81,7 @@ private:
     float _seconds = 0;
     float _speed = 1;
     bool _enabledBefore = false;
+    bool _controllerRead = false;
     std::uint64_t _slot = 0;
 };
 

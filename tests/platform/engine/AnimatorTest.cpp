@@ -133,6 +133,27 @@ TEST_F(AnimatorTest, EnablingTheObjectAgainResetsTheParameters) {
     EXPECT_EQ(animator->CurrentState(), "Stand");
 }
 
+// An event figure is faced and set walking while its object is still hidden;
+// the parameters exist then and hold when it is first shown.
+TEST_F(AnimatorTest, ParametersSetWhileTheObjectIsInactiveHoldWhenItIsFirstShown) {
+    harness.AddScene("Stage", R"({ "objects": [ { "id": "cast", "name": "Cast", "active": false, "components": [] },
+        { "name": "Sprite", "parent": "cast", "components": [ { "type": "SpriteRenderer" },
+            { "type": "Animator", "fields": { "controller": "anim/Figure" } } ] } ] })");
+    const auto stage = harness.Load("Stage");
+    Animator* hidden = stage->Find("Cast/Sprite")->Get<Animator>();
+    vt::log::Capture capture;
+    hidden->SetFloat("y", 1);
+    hidden->SetFloat("walking", 1);
+    EXPECT_EQ(capture.Count(vt::log::Severity::Warning, "no parameter"), 0);
+    stage->Find("Cast")->SetActive(true);
+    EXPECT_EQ(hidden->GetFloat("y"), 1);
+    harness.Step();
+    EXPECT_EQ(hidden->CurrentState(), "Walk");
+    EXPECT_EQ(stage->Find("Cast/Sprite")->Get<vt::engine::SpriteRenderer>()->GetSprite()->name, "sprites/back0");
+    hidden->SetFloat("nomask", 1);  // a parameter the controller does not have is still named
+    EXPECT_EQ(capture.Count(vt::log::Severity::Warning, "no parameter 'nomask'"), 1);
+}
+
 TEST(AnimatorFiles, BadMembersAreWarnedAboutAndSkipped) {
     vt::log::Capture capture;
     const auto controller = vt::engine::AnimatorController::FromJson(R"({

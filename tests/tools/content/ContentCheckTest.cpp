@@ -27,7 +27,8 @@ public:
         fs::remove_all(_root);
         fs::create_directories(_root);
         for (const auto& file : ListFiles(VT_CONTENT_DIR)) {
-            if (!file.starts_with("build/")) {
+            // What a local `vt-content build content` left behind is not source.
+            if (!file.starts_with("build/") && !file.starts_with("build.stamps/")) {
                 fs::create_directories((_root / "src" / file).parent_path());
                 fs::copy_file(fs::path(VT_CONTENT_DIR) / file, _root / "src" / file);
             }
@@ -182,6 +183,18 @@ TEST(ContentCheck, NamesEveryBrokenCrossReference) {
         {"a sound the game asks for",
          [](ContentCopy& c) { c.Replace("audio/SE.sounds.json", "\"name\": \"stair_up\"", "\"name\": \"stairs\""); },
          "the game asks for the sound stair_up"},
+        {"a sound database the game reads as empty",
+         [](ContentCopy& c) { c.Replace("audio/BGM.sounds.json", "\"name\": \"BGM\"", "\"database\": \"BGM\""); },
+         "audio/BGM.sounds.json:0: expected an object with the \"name\" BGM"},
+        {"a sound with one clip where the game reads a list",
+         [](ContentCopy& c) { c.Replace("audio/SE.sounds.json", "\"clips\": [\n    \"audio/se/door\"\n   ]", "\"clip\": \"audio/se/door\""); },
+         "sound door has \"clip\", which the game does not read"},
+        {"a database playing through a group the mixer lacks",
+         [](ContentCopy& c) { c.Replace("audio/AMBIENCE.sounds.json", "\"output\": \"AMBIENCE\"", "\"output\": \"Ambience\""); },
+         "plays through the group Ambience, which the mixer does not have"},
+        {"a mixer group hanging from no parent",
+         [](ContentCopy& c) { c.Replace("audio/mixer.json", "\"parent\": \"Master\",\n   \"parameter\": \"BgmVolume\"", "\"output\": \"Master\",\n   \"parameter\": \"BgmVolume\""); },
+         "group BGM has \"output\", which the game does not read"},
         {"a file in no bundle",
          [](ContentCopy& c) { c.Replace("pack.json", "\"nav/\",", ""); },
          "nav/Basement.nav.json is in no bundle"},
