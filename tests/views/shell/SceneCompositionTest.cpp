@@ -111,10 +111,10 @@ public:
                                                       real());
             };
         }
-        installers["FixtureCommonInstaller"] = [this] {
+        installers["FixtureCommonInstaller"] = [] {
             return std::make_unique<WithStandIns>([](di::Context& c) { BindCommon(c); }, nullptr);
         };
-        installers["FixtureScenarioInstaller"] = [this] {
+        installers["FixtureScenarioInstaller"] = [] {
             return std::make_unique<WithStandIns>([](di::Context& c) { BindScenario(c); }, nullptr);
         };
         scenes.SetInstallers(std::move(installers));
@@ -313,8 +313,12 @@ TEST(SceneComposition, TheBaseScenesRulesDriveTheFiguresOfTheirRoom) {
         SCOPED_TRACE(std::string(EnumName(test.room)) + " with " + std::string(EnumName(test.base)));
         ASSERT_TRUE(world.Transit(test.room, test.base));
         di::Context& room = world.ContextOf(test.room);
-        EXPECT_EQ(std::type_index(typeid(*room.Resolve<IDailyPositionPresenter>())), test.dailyPresenter);
-        EXPECT_EQ(std::type_index(typeid(*room.Resolve<IEventPositionPresenter>())), test.eventPresenter);
+        const auto dailyPresenter = room.Resolve<IDailyPositionPresenter>();
+        const auto eventPresenter = room.Resolve<IEventPositionPresenter>();
+        const IDailyPositionPresenter& daily = *dailyPresenter;
+        const IEventPositionPresenter& event = *eventPresenter;
+        EXPECT_EQ(std::type_index(typeid(daily)), test.dailyPresenter);
+        EXPECT_EQ(std::type_index(typeid(event)), test.eventPresenter);
 
         const RoomViews& views = world.roomViews.at(test.room);
         const Coordinate spot(1.5f, -2.0f);

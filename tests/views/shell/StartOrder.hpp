@@ -16,7 +16,8 @@ namespace vt::testing {
 inline std::vector<std::string> StartOrder(di::Context& context) {
     std::vector<std::string> order;
     for (const auto& object : ResolveOwnAll<di::IInitializable>(context)) {
-        std::string name = di::DemangledName(typeid(*object));
+        const di::IInitializable& started = *object;
+        std::string name = di::DemangledName(typeid(started));
         if (name.find("DisposeWithContext") == std::string::npos) {
             order.push_back(std::move(name));
         }
