@@ -63,7 +63,7 @@ bool GameWorld::StepUntil(const std::function<bool()>& done, std::chrono::millis
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     while (!done()) {
-        if (Clock::now() - start > realLimit) {
+        if (Clock::now() - start > realLimit * SlowBuildPatience) {
             return false;
         }
         std::chrono::milliseconds step;

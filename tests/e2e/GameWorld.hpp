@@ -27,6 +27,21 @@
 
 namespace vt::e2e {
 
+// The real-time limits of these tests are for a game that hangs, not for a
+// slow one: a sanitizer build runs the game about three times slower, so
+// every limit stretches by this much there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+inline constexpr int SlowBuildPatience = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+inline constexpr int SlowBuildPatience = 4;
+#else
+inline constexpr int SlowBuildPatience = 1;
+#endif
+#else
+inline constexpr int SlowBuildPatience = 1;
+#endif
+
 // The packer's output for this build (catalog, bundles, local/).
 std::filesystem::path PackedContent();
 
@@ -52,7 +67,8 @@ public:
     // (the backend answers in a few real milliseconds; nothing in the game
     // waits on the real clock). Unset, frames keep step with real time.
     std::optional<std::chrono::milliseconds> fastFrames;
-    // Steps frames until `done` holds; false when `realLimit` ran out first.
+    // Steps frames until `done` holds; false when `realLimit` (stretched by
+    // `SlowBuildPatience`) ran out first.
     bool StepUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds realLimit = std::chrono::seconds(60));
     void EndGame() { _game.reset(); }

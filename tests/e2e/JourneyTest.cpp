@@ -112,7 +112,7 @@ protected:
                                          std::chrono::milliseconds limit = std::chrono::seconds(40)) {
         const auto start = std::chrono::steady_clock::now();
         while (!done()) {
-            if (std::chrono::steady_clock::now() - start > limit) {
+            if (std::chrono::steady_clock::now() - start > limit * SlowBuildPatience) {
                 return ::testing::AssertionFailure() << "the scenario did not get there (" << world.Tap(Window).message()
                                                      << "); on the stage:\n"
                                                      << world.Describe("Scenario") << world.Describe("Event");
