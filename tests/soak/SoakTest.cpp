@@ -128,6 +128,16 @@ public:
                                          [&] { return days >= _settings.days; });
         dates = {};
         options->FinishTouch();
+        // Let what the last taps began come to rest before the game ends: an
+        // advert left on the screen is closed and a few seconds of play let the
+        // flows it held finish. A game torn down inside such a wait leaks its
+        // object graph, a teardown fault followed apart from the soak.
+        _world.Step(std::chrono::seconds(5), [&] {
+            if (game.Ads().ShownAdvert()) {
+                game.Ads().TapClose();
+            }
+            return false;
+        });
         const std::int64_t frames = game.FrameCount();
         // What the fingers last did, to find where a failing run went wrong.
         std::string taps = tapper->LogText();
