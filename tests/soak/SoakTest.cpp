@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "SoakWorld.hpp"
+#include "ads/LocalAdsSdk.hpp"
 #include "debug/options/VantorelOptions.hpp"
 #include "debug/taptester/DefaultDebugTapper.hpp"
 #include "di/Context.hpp"
