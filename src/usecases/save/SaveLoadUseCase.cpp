@@ -327,6 +327,9 @@ tasks::Task<> SaveLoadUseCase::RunLoadAsync(std::shared_ptr<SaveLoadUseCase> sel
                                             std::int32_t slot) {
     try {
         co_await self->LoadAsync(slot);
+    } catch (const tasks::OperationCanceledException& cancelled) {
+        // A load cut off because the game or its scene is going is no failure.
+        log::Info("Loading slot {} was cancelled: {}", slot, cancelled.what());
     } catch (const std::exception& error) {
         log::Error("Loading slot {} failed: {}", slot, error.what());
     }
