@@ -52,9 +52,18 @@ const char* FormatName(ads::AdFormat format) {
 }  // namespace
 
 AdvertPanel::AdvertPanel(engine::Engine& engine, ads::LocalAdsSdk& sdk)
-    : _engine(engine), _sdk(sdk), _pass(engine.AddDrawPass([this](engine::DrawList& list) { Draw(list); })) {}
+    : _engine(engine), _sdk(sdk), _pass(engine.AddDrawPass([this](engine::DrawList& list) { Draw(list); })) {
+    _engine.SetModule<ui::ScreenCover>(this);
+}
 
-AdvertPanel::~AdvertPanel() { _engine.RemoveFromSlot(_pass); }
+AdvertPanel::~AdvertPanel() {
+    _engine.SetModule<ui::ScreenCover>(nullptr);
+    _engine.RemoveFromSlot(_pass);
+}
+
+bool AdvertPanel::Covers() const {
+    return _sdk.ShownAdvert().has_value();
+}
 
 engine::RectF AdvertPanel::CloseButton(int screenWidth, int screenHeight) {
     return {static_cast<float>(screenWidth) - Margin - ButtonWidth,

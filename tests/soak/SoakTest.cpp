@@ -11,8 +11,16 @@
 // Knobs (environment): VT_SOAK_DAYS, VT_SOAK_TIME_SCALE (game seconds per
 // real second), VT_SOAK_SEED (the fingers' seed), VT_SOAK_REAL_LIMIT (real
 // seconds for the whole run), VT_SOAK_REPORT (a file that gets the per-day
-// table as CSV and the warnings seen).
+// table as CSV and the warnings seen), VT_SOAK_STALL (real seconds the game's
+// clock may stand still before the screen is shown: the open windows, the
+// texts on them and a picture, beside the report), VT_SOAK_STALL_LIMIT (real
+// seconds of a still clock that end the run as failed), VT_SOAK_REST (real
+// seconds of play after the fingers stop, before the game ends).
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -22,8 +30,14 @@
 #include <gtest/gtest.h>
 
 #include "SoakWorld.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/render/ScreenCapture.hpp"
+#include "sdl/ImageCodec.hpp"
+#include "ui/views/UiView.hpp"
+#include "ui/widgets/Text.hpp"
 #include "ads/LocalAdsSdk.hpp"
-#include "debug/options/VantorelOptions.hpp"
 #include "debug/taptester/DefaultDebugTapper.hpp"
 #include "di/Context.hpp"
 #include "domain/entities/TimeEntity.hpp"
@@ -45,6 +59,15 @@ struct SoakSettings {
     // reports it (the game may stall in a screen the fingers cannot leave,
     // and a busy machine plays slower), and still fails on a crash or error.
     bool requireDays = true;
+    // Real time the game's clock may stand still before the screen is
+    // described (once a stall); the clock pauses in menus and events, which
+    // the fingers leave within a few real seconds.
+    std::chrono::seconds stallReport{60};
+    // A clock that stands still this long ends the run as failed: the fingers
+    // are caught somewhere they will not leave.
+    std::chrono::seconds stallLimit{900};
+    // Play after the fingers stop, before the game ends.
+    std::chrono::seconds rest{5};
 };
 
 SoakSettings FromEnvironment(SoakSettings settings) {
@@ -53,6 +76,9 @@ SoakSettings FromEnvironment(SoakSettings settings) {
         EnvironmentNumber("VT_SOAK_TIME_SCALE", static_cast<std::int64_t>(settings.timeScale)));
     settings.seed = static_cast<std::uint32_t>(EnvironmentNumber("VT_SOAK_SEED", settings.seed));
     settings.realLimit = std::chrono::seconds(EnvironmentNumber("VT_SOAK_REAL_LIMIT", settings.realLimit.count()));
+    settings.stallReport = std::chrono::seconds(EnvironmentNumber("VT_SOAK_STALL", settings.stallReport.count()));
+    settings.stallLimit = std::chrono::seconds(EnvironmentNumber("VT_SOAK_STALL_LIMIT", settings.stallLimit.count()));
+    settings.rest = std::chrono::seconds(EnvironmentNumber("VT_SOAK_REST", settings.rest.count()));
     return settings;
 }
 
@@ -65,6 +91,7 @@ struct DaySample {
     double residentMb = 0;
     int warnings = 0;
     int errors = 0;
+    std::string scenes;  // the scenes loaded then, "Common Title ..."
 };
 
 double Megabytes(std::uint64_t bytes) {
@@ -84,24 +111,25 @@ public:
         di::Context* common = game.Common()->GetContext();
         ASSERT_NE(common, nullptr);
         // What the run holds of the game goes before the game does.
-        auto options = common->TryResolve<debug::VantorelOptions>();
         auto tapper = common->TryResolve<debug::DefaultDebugTapper>();
         auto time = game.Project().Resolve<TimeEntity>();
         const auto release = [&] {
-            options.reset();
             tapper.reset();
             time.reset();
         };
-        if (options == nullptr || tapper == nullptr) {
+        if (tapper == nullptr) {
             release();
-            FAIL() << "no debug options or no tap tester in the Common scene";
+            FAIL() << "no tap tester in the Common scene";
         }
 
-        // The fingers play from the boot on (its download prompt included),
-        // as the "RandomTouch" option of the debug console starts them; the
-        // clock is sped up once the title screen has come.
+        // The fingers play from the boot on (its download prompt included);
+        // the clock is sped up once the title screen has come. They are
+        // switched on as the console's "RandomTouch" option does, without the
+        // resume of play that option also makes (it undoes the console's own
+        // pause): fired at the boot, that resume would run the game's clock on
+        // the title screen, and the run would count days nobody played.
         tapper->Reseed(_settings.seed);
-        options->StartTouch();
+        tapper->SetEnabled(true);
         if (!_world.Step(120s, [&] { return game.TitleShown(); })) {
             release();
             FAIL() << "the title screen never came; the log:\n" << LastLines(40);
@@ -125,15 +153,23 @@ public:
         });
         const auto limit = _settings.realLimit - std::chrono::duration_cast<std::chrono::seconds>(
                                                      std::chrono::steady_clock::now() - start);
-        const bool reached = _world.Step(std::chrono::duration_cast<std::chrono::milliseconds>(limit),
-                                         [&] { return days >= _settings.days; });
+        const bool stepped = _world.Step(std::chrono::duration_cast<std::chrono::milliseconds>(limit), [&] {
+            WatchClock(*time, *tapper);
+            return days >= _settings.days || StuckTooLong();
+        });
+        _capture.reset();
+        const bool reached = stepped && days >= _settings.days;
+        if (StuckTooLong()) {
+            std::cout << "soak: the game's clock stood still for " << _settings.stallLimit.count()
+                      << " s; the run ends there\n";
+        }
         dates = {};
-        options->FinishTouch();
+        tapper->SetEnabled(false);
         // Let what the last taps began come to rest before the game ends: an
         // advert left on the screen is closed and a few seconds of play let the
         // flows it held finish. A game torn down inside such a wait leaks its
         // object graph, a teardown fault followed apart from the soak.
-        _world.Step(std::chrono::seconds(5), [&] {
+        _world.Step(_settings.rest, [&] {
             if (game.Ads().ShownAdvert()) {
                 game.Ads().TapClose();
             }
@@ -144,8 +180,12 @@ public:
         std::string taps = tapper->LogText();
         const std::size_t tail = LastLinesStart(taps, 30);
         const std::string lastTaps = taps.substr(tail);
+        // Nothing of the game may outlive it: a flow left waiting that still
+        // held its use cases would keep the whole graph alive.
+        const std::weak_ptr<TimeEntity> timeLeft = time;
         release();
         _world.EndGame();
+        EXPECT_TRUE(timeLeft.expired()) << "the game's objects outlived the game (a flow left waiting holds them)";
         TakeLog();
         log::SetConsoleEnabled(true);
 
@@ -165,8 +205,119 @@ public:
     }
 
     const std::vector<DaySample>& Samples() const { return _samples; }
+    // How many times the game's clock stood still longer than VT_SOAK_STALL.
+    int Stalls() const { return _stalls; }
 
 private:
+    bool StuckTooLong() const {
+        return _clockSeen && std::chrono::steady_clock::now() - _clockMoved >= _settings.stallLimit;
+    }
+
+    // Called after every frame: notes when the game's clock last moved, and
+    // once it has stood still for the stall time describes the screen.
+    void WatchClock(const TimeEntity& time, const debug::DefaultDebugTapper& tapper) {
+        const auto now = std::chrono::steady_clock::now();
+        const GameDate date = time.DateReactiveProperty().Value();
+        const GameTime clock = time.TimeReactiveProperty().Value();
+        if (_capture && _capture->IsCompleted()) {
+            WriteStallPicture(_capture->Result());
+            _capture.reset();
+        }
+        if (!_clockSeen || date != _clockDate || clock != _clockTime) {
+            _clockSeen = true;
+            _clockDate = date;
+            _clockTime = clock;
+            _clockMoved = now;
+            _stallReported = false;
+            return;
+        }
+        if (_stallReported || now - _clockMoved < _settings.stallReport) {
+            return;
+        }
+        _stallReported = true;
+        ++_stalls;
+        std::string text = fmt::format("soak: stall {}: the game's clock has stood at month {} {:02}:{:02} for {} s",
+                                       _stalls, date.MonthValue(), clock.HourValue(), clock.MinuteValue(),
+                                       _settings.stallReport.count());
+        text += time.IsPaused() ? " (paused)\n" : " (running)\n";
+        text += "the windows on the screen:\n" + ShownWindows() + "the last taps:\n";
+        const std::string taps = tapper.LogText();
+        text += taps.substr(LastLinesStart(taps, 20));
+        text += "the log since the last day:\n" + LastLines(30);
+        std::cout << text << std::flush;
+        if (const std::filesystem::path file = StallFile(".txt"); !file.empty()) {
+            std::ofstream(file) << text << "\nevery active object:\n" << ActiveObjects();
+            std::cout << "soak: the screen is described in " << file.string() << "\n" << std::flush;
+        }
+        _capture.emplace(_world.Game().Engine().Capture().CaptureScreenAsync());
+    }
+
+    // Beside the report: "<report>.stall-<n><extension>"; empty without one.
+    std::filesystem::path StallFile(const std::string& extension) const {
+        const char* path = std::getenv("VT_SOAK_REPORT");
+        if (path == nullptr || *path == '\0') {
+            return {};
+        }
+        return std::string(path) + ".stall-" + std::to_string(_stalls) + extension;
+    }
+
+    void WriteStallPicture(const engine::Image& picture) const {
+        if (const std::filesystem::path file = StallFile(".png"); !file.empty() && picture.width > 0) {
+            std::ofstream(file, std::ios::binary) << sdl::ImageCodec().EncodePng(picture);
+            std::cout << "soak: the screen's picture is " << file.string() << "\n" << std::flush;
+        }
+    }
+
+    // Every window not hidden, with its state and the texts shown on it.
+    std::string ShownWindows() {
+        std::string lines;
+        if (_world.Game().Ads().ShownAdvert()) {
+            lines += "  the advert panel, over everything\n";
+        }
+        for (const auto& scene : _world.Game().Engine().Scenes().Scenes()) {
+            for (const auto& root : scene->Roots()) {
+                for (const ui::UiView* view : root->GetInChildren<ui::UiView>(false)) {
+                    if (view->State() == ui::UiViewState::NotVisible) {
+                        continue;
+                    }
+                    static constexpr std::array<const char*, 4> States{"Visible", "NotVisible", "Showing", "Hiding"};
+                    lines += fmt::format("  {} [{} {}]\n", view->Owner().Path(), view->TypeName(),
+                                         States.at(static_cast<std::size_t>(view->State())));
+                    for (const ui::Text* shown : view->Owner().GetInChildren<ui::Text>(false)) {
+                        if (!shown->GetText().empty()) {
+                            lines += "      \"" + shown->GetText().substr(0, 80) + "\"\n";
+                        }
+                    }
+                }
+            }
+        }
+        return lines;
+    }
+
+    // Every active object of every scene, one line each with its text.
+    std::string ActiveObjects() {
+        std::string lines;
+        const std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
+            if (!object.ActiveInHierarchy()) {
+                return;
+            }
+            lines += object.Path();
+            if (const ui::Text* shown = object.Get<ui::Text>(); shown != nullptr && !shown->GetText().empty()) {
+                lines += " \"" + shown->GetText().substr(0, 80) + "\"";
+            }
+            lines += "\n";
+            for (const auto& child : object.Children()) {
+                visit(*child);
+            }
+        };
+        for (const auto& scene : _world.Game().Engine().Scenes().Scenes()) {
+            for (const auto& root : scene->Roots()) {
+                visit(*root);
+            }
+        }
+        return lines;
+    }
+
     // Where the last `count` lines of a text begin.
     static std::size_t LastLinesStart(const std::string& text, int count) {
         std::size_t at = text.size();
@@ -219,19 +370,24 @@ private:
         sample.residentMb = Megabytes(ResidentBytes());
         sample.warnings = warnings;
         sample.errors = errors;
+        for (const auto& scene : _world.Game().Engine().Scenes().Scenes()) {
+            sample.scenes += (sample.scenes.empty() ? "" : " ") + scene->Name();
+        }
         _samples.push_back(sample);
+        _dayScreens += fmt::format("day {}:\n", day) + ShownWindows();
         // As it goes, so a run that dies still shows how far it came.
         std::cout << fmt::format("soak day {}: month {}, {:.1f} s, {} frames, {:.1f} MB resident, ", sample.day,
                                  sample.month, sample.realSeconds, sample.frames, sample.residentMb)
-                  << fmt::format("{} warnings, {} errors\n", sample.warnings, sample.errors) << std::flush;
+                  << fmt::format("{} warnings, {} errors; scenes {}\n", sample.warnings, sample.errors, sample.scenes)
+                  << std::flush;
     }
 
     void Report(std::int64_t frames, std::chrono::steady_clock::duration took) {
         std::ostringstream table;
-        table << "day,month,real_s,frames,rss_mb,warnings,errors\n";
+        table << "day,month,real_s,frames,rss_mb,warnings,errors,scenes\n";
         for (const DaySample& s : _samples) {
-            table << fmt::format("{},{},{:.1f},{},{:.1f},{},{}\n", s.day, s.month, s.realSeconds, s.frames,
-                                 s.residentMb, s.warnings, s.errors);
+            table << fmt::format("{},{},{:.1f},{},{:.1f},{},{},{}\n", s.day, s.month, s.realSeconds, s.frames,
+                                 s.residentMb, s.warnings, s.errors, s.scenes);
         }
         std::ostringstream warnings;
         std::vector<std::pair<int, std::string>> byCount;
@@ -248,7 +404,8 @@ private:
                         std::chrono::duration<double>(took).count());
         std::cout << summary << table.str() << "warnings by message:\n" << warnings.str() << std::flush;
         if (const char* path = std::getenv("VT_SOAK_REPORT"); path != nullptr && *path != '\0') {
-            std::ofstream(path) << "# " << summary << table.str() << "# warnings by message\n" << warnings.str();
+            std::ofstream(path) << "# " << summary << table.str() << "# warnings by message\n" << warnings.str()
+                                << "# the windows on the screen as each day ended\n" << _dayScreens;
         }
     }
 
@@ -257,6 +414,14 @@ private:
     std::vector<DaySample> _samples;
     std::map<std::string, int> _warnings;
     std::vector<std::string> _errors;
+    std::string _dayScreens;
+    bool _clockSeen = false;
+    GameDate _clockDate;
+    GameTime _clockTime;
+    std::chrono::steady_clock::time_point _clockMoved;
+    bool _stallReported = false;
+    int _stalls = 0;
+    std::optional<tasks::Task<engine::Image>> _capture;
 };
 
 TEST(Soak, OneInGameDay) {

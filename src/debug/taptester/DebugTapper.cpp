@@ -12,6 +12,7 @@
 #include "engine/render/Camera2D.hpp"
 #include "log/Log.hpp"
 #include "ui/UiSystem.hpp"
+#include "ui/events/ScreenCover.hpp"
 #include "ui/layout/Canvas.hpp"
 #include "ui/layout/RectTransform.hpp"
 #include "ui/widgets/Image.hpp"
@@ -177,7 +178,9 @@ void DebugTapper::Step(Tap& tap, float dt) {
     const engine::Vector2 p = tap.DragFrom + (tap.DragTo - tap.DragFrom) * t;
     tap.Position = p;
     PlaceMark(tap, p, true);
-    if (ui::EventSystem* events = Events()) {
+    if (OfferToCover(ui::PointerPhase::Move, tap)) {
+        // the cover holds this finger
+    } else if (ui::EventSystem* events = Events()) {
         events->PointerMove(tap.PointerId, p);
     }
     if (t >= 1) {
@@ -191,7 +194,10 @@ void DebugTapper::Fire(int tapIndex, engine::Vector2 from, engine::Vector2 to, f
     tap.DragFrom = from;
     tap.DragTo = to;
     tap.Duration = duration;
-    if (Raycast(tap) != nullptr) {
+    // A cover over the screen (an advert) takes a press anywhere, its close
+    // button included, whatever lies beneath it.
+    const ui::ScreenCover* cover = Cover();
+    if ((cover != nullptr && cover->Covers()) || Raycast(tap) != nullptr) {
         Down(tap);
     }
     PlaceMark(tap, from, true);
@@ -210,7 +216,23 @@ engine::GameObject* DebugTapper::Raycast(Tap& tap) {
     return nullptr;
 }
 
+ui::ScreenCover* DebugTapper::Cover() const {
+    return Services().GetEngine().Module<ui::ScreenCover>();
+}
+
+bool DebugTapper::OfferToCover(ui::PointerPhase phase, const Tap& tap) {
+    ui::ScreenCover* cover = Cover();
+    return cover != nullptr && cover->TakePointer(phase, tap.PointerId, tap.Position);
+}
+
 void DebugTapper::Down(Tap& tap) {
+    // The fingers go where the window's pointers go: first to a cover over
+    // the screen, which keeps them until they lift.
+    if (OfferToCover(ui::PointerPhase::Down, tap)) {
+        tap.Pressed = true;
+        tap.Time = 0;
+        return;
+    }
     ui::EventSystem* events = Events();
     // A press on the room itself (nothing or one target under it) is also a
     // point to walk to, as a real tap on the room is.
@@ -234,7 +256,9 @@ void DebugTapper::Up(Tap& tap) {
     tap.Pressed = false;
     tap.Time = IdleTime;
     PlaceMark(tap, tap.Position, false);
-    if (ui::EventSystem* events = Events()) {
+    if (OfferToCover(ui::PointerPhase::Up, tap)) {
+        AddLogItem(LogItem{_clock(), tap.PointerId, LogItem::EventType::Up, tap.Position, {}, CoverLogName});
+    } else if (ui::EventSystem* events = Events()) {
         events->PointerUp(tap.PointerId, tap.Position);
     }
 }
@@ -258,9 +282,16 @@ void DebugTapper::Log(const ui::PointerDispatched& dispatched) {
     if (!type || handler == nullptr) {
         return;
     }
+    AddLogItem(LogItem{_clock(), dispatched.pointerId, *type, dispatched.position, dispatched.handler,
+                       handler->Name()});
+}
+
+void DebugTapper::AddLogItem(LogItem item) {
+    if (_logItems.empty()) {
+        return;
+    }
     const auto slot = static_cast<std::size_t>(_nextLogPosition);
-    _logItems[slot] = LogItem{_clock(), dispatched.pointerId, *type, dispatched.position, dispatched.handler,
-                              handler->Name()};
+    _logItems[slot] = std::move(item);
     _logUsed[slot] = true;
     _nextLogPosition = (_nextLogPosition + 1) % static_cast<int>(_logItems.size());
 }
@@ -284,7 +315,7 @@ void DebugTapper::ReleaseAll() {
     // A finger left pressed would hold its press in the event system for ever.
     ui::EventSystem* events = Events();
     for (Tap& tap : _taps) {
-        if (tap.Pressed && events != nullptr) {
+        if (tap.Pressed && !OfferToCover(ui::PointerPhase::Up, tap) && events != nullptr) {
             events->PointerUp(tap.PointerId, tap.Position);
         }
         tap.Pressed = false;

@@ -5,6 +5,9 @@
 // from 100, so they never mix with the real ones), and a press on the room
 // itself (one raycast target at most under it) is also published as a room
 // point, as the touch device publishes a real tap, for the walk-to-point input.
+// A cover over the whole screen (an advert: ui::ScreenCover) gets the fingers
+// first, as it gets the window's pointers, so they can close it as a player
+// does; a release it took is logged as "(screen cover)".
 //
 // What a handler took (release, click, drag start, drag, drag end, drop) goes
 // into a fixed ring log, the oldest entry overwritten when it is full. A
@@ -36,6 +39,7 @@
 
 namespace vt::ui {
 class Image;
+class ScreenCover;
 }
 
 namespace vt::debug {
@@ -48,6 +52,8 @@ public:
     // The time of an idle finger.
     static constexpr float IdleTime = std::numeric_limits<float>::max();
     static constexpr float DefaultMarkSize = 32;
+    // The name the log gives a release that a cover over the screen took.
+    static constexpr const char* CoverLogName = "(screen cover)";
 
     struct LogItem {
         enum class EventType { Down = 0, Up = 1, Click = 2, BeginDrag = 3, Drag = 4, EndDrag = 5, Drop = 6, Enter = 7, Exit = 8 };
@@ -125,6 +131,11 @@ protected:
 
 private:
     ui::EventSystem* Events() const;
+    ui::ScreenCover* Cover() const;
+    // Offers a finger's pointer to the cover over the screen, if any: true
+    // when the cover took it and the UI must not see it.
+    bool OfferToCover(ui::PointerPhase phase, const Tap& tap);
+    void AddLogItem(LogItem item);
     void Step(Tap& tap, float dt);
     void Down(Tap& tap);
     void Up(Tap& tap);

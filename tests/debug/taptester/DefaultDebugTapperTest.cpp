@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <ctime>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "rx/Subscription.hpp"
 #include "support/engine/EngineHarness.hpp"
 #include "ui/events/PointerHandlers.hpp"
+#include "ui/events/ScreenCover.hpp"
 #include "ui/widgets/Button.hpp"
 #include "ui/widgets/Image.hpp"
 
@@ -187,6 +190,66 @@ TEST(DefaultDebugTapper, NeverPressesTheDebugInterface) {
         EXPECT_NE(item.ObjectName, "Panel");
     }
     EXPECT_FALSE(world.floor->presses.empty());
+}
+
+// A full-screen cover (as an advert is) with a close button in its top right
+// corner, where the room beneath has nothing to press.
+class AdvertCover final : public vt::ui::ScreenCover {
+public:
+    bool Covers() const override { return up; }
+    bool TakePointer(vt::ui::PointerPhase phase, int pointerId, vt::engine::Vector2 screen) override {
+        if (phase == vt::ui::PointerPhase::Down) {
+            if (!up) {
+                return false;
+            }
+            held.insert(pointerId);
+            pressedOnClose[pointerId] = InClose(screen);
+            return true;
+        }
+        if (!held.contains(pointerId)) {
+            return false;
+        }
+        if (phase == vt::ui::PointerPhase::Up) {
+            held.erase(pointerId);
+            if (pressedOnClose[pointerId] && InClose(screen)) {
+                up = false;
+                ++closes;
+            }
+        }
+        return true;
+    }
+    static bool InClose(vt::engine::Vector2 screen) { return screen.x > 1100 && screen.y > 650; }
+
+    bool up = true;
+    int closes = 0;
+    std::set<int> held;
+    std::map<int, bool> pressedOnClose;
+};
+
+TEST(DefaultDebugTapper, ACoverOverTheScreenTakesTheFingersUntilTheyCloseIt) {
+    // Only the menu button can be pressed in this room, far from the close button.
+    std::string room = Room;
+    room.replace(room.find(R"("components": [ { "type": "Image", "fields": { "color": "#00000000" } } ])"),
+                 std::string(R"("components": [ { "type": "Image", "fields": { "color": "#00000000" } } ])").size(),
+                 R"("components": [ ])");
+    TapWorld world(20261229, room.c_str());
+    AdvertCover cover;
+    world.harness.Engine().SetModule<vt::ui::ScreenCover>(&cover);
+    world.tapper->ManualStart(8, nullptr, 4096);
+    for (int frame = 0; frame < 3000 && cover.up; ++frame) {
+        world.harness.Step();
+    }
+    // Nothing beneath the cover was pressed while it was up, and the fingers
+    // found its close button although nothing of the room lies there.
+    EXPECT_EQ(cover.closes, 1);
+    EXPECT_EQ(world.menuClicks, 0);
+    EXPECT_TRUE(world.points.empty());
+    EXPECT_GT(world.Logged(DebugTapper::LogItem::EventType::Up, DebugTapper::CoverLogName), 0);
+    // Once it is gone the room gets the fingers again.
+    world.harness.Step(600);
+    EXPECT_GT(world.menuClicks, 0);
+    world.tapper->SetEnabled(false);
+    world.harness.Engine().SetModule<vt::ui::ScreenCover>(nullptr);
 }
 
 TEST(DefaultDebugTapper, DisablingStopsTheFingersAndHidesTheirMarks) {
