@@ -359,6 +359,10 @@ Game::Game(GameOptions options, GameClock clock, settings::Environment environme
     : _parts(std::make_unique<Parts>(std::move(options), clock, std::move(environment))) {}
 
 Game::~Game() {
+    // A flow still waiting on the frame loop (an advert after sleeping, a
+    // fade, a retry) is ended first, while everything it uses is still here:
+    // it unwinds and frees what it holds rather than waiting for ever.
+    _parts->scheduler->CancelWaits();
     if (_parts->engine) {
         // The console overlay draws through the renderer and reads the
         // console Common owns: it goes before both.

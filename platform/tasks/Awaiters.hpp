@@ -11,7 +11,8 @@
 //
 // A wait on an already cancelled token throws at once; a wait whose token is
 // cancelled unregisters its timer or poller and resumes the flow synchronously,
-// inside Cancel, with OperationCanceledException. A wait ended by the scheduler
+// inside Cancel, with OperationCanceledException. The scheduler's CancelWaits
+// does the same to every wait on it, token or none. A wait ended by the scheduler
 // resumes the flow inside that phase's run. No wait allocates once the
 // scheduler's tables have grown to their working size.
 //
@@ -50,24 +51,22 @@ public:
     }
 
 protected:
-    bool Cancelled() const noexcept { return _token.IsCancellationRequested(); }
-    // Registers `unschedule(scheduler, id)` to run on cancel, before the flow
-    // resumes. The token must not be cancelled yet: a registration on a
-    // cancelled token runs at once, which would resume the flow from inside
-    // its own await_suspend.
-    template <typename F>
-    void Arm(std::coroutine_handle<> flow, F unschedule) {
+    using Unschedule = void (*)(FrameScheduler& scheduler, std::uint64_t id);
+
+    bool Cancelled() const noexcept {
+        return _token.IsCancellationRequested() || _scheduler->WaitsCancelled();
+    }
+    // Registers `unschedule(scheduler, id)` to run on cancel (of the token or of
+    // the scheduler's waits), before the flow resumes. Neither may be cancelled
+    // yet: a registration on a cancelled token runs at once, which would resume
+    // the flow from inside its own await_suspend.
+    void Arm(std::coroutine_handle<> flow, Unschedule unschedule) {
         _flow = flow;
+        _unschedule = unschedule;
         if (_token.CanBeCanceled()) {
-            _registration = _token.Register([this, unschedule] {
-                if (_polling) {
-                    _cancelledWhilePolling = true;  // the poll resumes the flow
-                    return;
-                }
-                unschedule(*_scheduler, _id);
-                _flow.resume();
-            });
+            _registration = _token.Register([this] { OnCancel(); });
         }
+        _schedulerRegistration = _scheduler->WaitsToken().Register([this] { OnCancel(); });
     }
     // Ends the wait normally. Nothing of the wait may be touched afterwards: the
     // flow may have finished and freed the frame holding it.
@@ -75,11 +74,16 @@ protected:
         _completed = true;
         _error = std::move(error);
         _registration.Dispose();
+        _schedulerRegistration.Dispose();
         _flow.resume();
     }
 
     // Resumes the flow with OperationCanceledException.
-    void ResumeCancelled() { _flow.resume(); }
+    void ResumeCancelled() {
+        _registration.Dispose();
+        _schedulerRegistration.Dispose();
+        _flow.resume();
+    }
 
     FrameScheduler* _scheduler;
     std::uint64_t _id = 0;  // the timer, post or poller of the wait
@@ -90,8 +94,22 @@ protected:
     bool _completed = false;  // ended normally rather than by a cancel
 
 private:
+    void OnCancel() {
+        if (_polling) {
+            _cancelledWhilePolling = true;  // the poll resumes the flow
+            return;
+        }
+        // The other registration goes first: it must not resume the flow again.
+        _registration.Dispose();
+        _schedulerRegistration.Dispose();
+        _unschedule(*_scheduler, _id);
+        _flow.resume();
+    }
+
     CancellationToken _token;
     CancellationRegistration _registration;
+    CancellationRegistration _schedulerRegistration;
+    Unschedule _unschedule = nullptr;
     std::coroutine_handle<> _flow;
     std::exception_ptr _error;
 };

@@ -18,14 +18,16 @@
 // frame goes on with the others.
 //
 // A coroutine waiting on the scheduler is resumed only by it: a flow still
-// waiting when the scheduler is destroyed is never resumed. Cancel such flows
-// (their CancellationToken) before shutting the loop down.
+// waiting when the scheduler is destroyed is never resumed, and its frame, with
+// everything it holds, is never freed. So the owner ends the waits first
+// (CancelWaits) before it takes apart what the flows use.
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "tasks/Cancellation.hpp"
 #include "tasks/MainThreadQueue.hpp"
 #include "tasks/SlotTable.hpp"
 
@@ -105,6 +107,19 @@ public:
 
     MainThreadQueue& MainThread() { return _mainThread; }
 
+    // --- the end -------------------------------------------------------------------
+    // Ends every flow's wait on this scheduler (NextFrame, Delay, WaitUntil and the
+    // like, whatever their own tokens) at once with OperationCanceledException, and
+    // every wait awaited later as soon as it is awaited. Called by the owner before
+    // the game is taken apart (a player closing the app in the middle of an advert
+    // or a fade): each flow unwinds through its own handlers and frees its frame,
+    // instead of waiting for ever and keeping alive everything it holds. Timers,
+    // posts and pollers that are not waits are left as they are.
+    void CancelWaits() { _waits.Cancel(); }
+    bool WaitsCancelled() const { return _waits.IsCancellationRequested(); }
+    // What each wait listens to besides its own token.
+    CancellationToken WaitsToken() const { return _waits.Token(); }
+
     // --- driving a frame ---------------------------------------------------------
     void BeginFrame(Duration unscaledDelta);
     void RunUpdate();
@@ -148,6 +163,10 @@ private:
     void RunDueTimers(TimeKind kind);
     void MergeTimersFromUpdate();
     void CompactIfStale(TimerHeap& heap);
+
+    // First, so it is the last to go: a flow resumed while the tables below are
+    // destroyed still finds its waits ended.
+    CancellationTokenSource _waits;
 
     Duration _time{0};
     Duration _unscaledTime{0};

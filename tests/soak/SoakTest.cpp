@@ -36,6 +36,9 @@
 #include "engine/render/ScreenCapture.hpp"
 #include "sdl/ImageCodec.hpp"
 #include "ui/views/UiView.hpp"
+#include "ui/UiSystem.hpp"
+#include "ui/events/EventSystem.hpp"
+#include "ui/widgets/Button.hpp"
 #include "ui/widgets/Text.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "debug/taptester/DefaultDebugTapper.hpp"
@@ -240,7 +243,7 @@ private:
                                        _stalls, date.MonthValue(), clock.HourValue(), clock.MinuteValue(),
                                        _settings.stallReport.count());
         text += time.IsPaused() ? " (paused)\n" : " (running)\n";
-        text += "the windows on the screen:\n" + ShownWindows() + "the last taps:\n";
+        text += "the windows on the screen:\n" + ShownWindows() + Fingers(tapper) + "the last taps:\n";
         const std::string taps = tapper.LogText();
         text += taps.substr(LastLinesStart(taps, 20));
         text += "the log since the last day:\n" + LastLines(30);
@@ -288,7 +291,39 @@ private:
                             lines += "      \"" + shown->GetText().substr(0, 80) + "\"\n";
                         }
                     }
+                    for (const ui::Button* button : view->Owner().GetInChildren<ui::Button>(false)) {
+                        lines += "      button " + ButtonReach(*button) + "\n";
+                    }
                 }
+            }
+        }
+        return lines;
+    }
+
+    // A button's name, whether it takes taps, and what a press on its middle
+    // reaches first: what keeps a finger from it.
+    std::string ButtonReach(const ui::Button& button) {
+        const engine::GameObject& object = button.Owner();
+        const engine::RectF rect = object.GetTransform().Rect().screenRect;
+        const std::vector<ui::RaycastHit> hits =
+            _world.Game().Ui().Events().RaycastAll({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        const engine::GameObject* front = hits.empty() ? nullptr : hits.front().Object();
+        return fmt::format("{}{}: a press on it reaches {}", object.Name(),
+                           button.IsInteractable() ? "" : " (not interactable)",
+                           front == nullptr ? std::string("nothing") : front->Path());
+    }
+
+    // Each finger: pressed or not, where, and whether the UI holds its press.
+    std::string Fingers(const debug::DefaultDebugTapper& tapper) {
+        const ui::EventSystem& events = _world.Game().Ui().Events();
+        std::string lines = fmt::format("the fingers (multi-touch {}):\n", events.MultiTouchEnabled() ? "on" : "off");
+        for (const debug::DebugTapper::Tap& tap : tapper.Taps()) {
+            lines += fmt::format("  {}: {} at ({:.0f}, {:.0f}){}\n", tap.PointerId, tap.Pressed ? "pressed" : "up",
+                                 tap.Position.x, tap.Position.y, events.IsPressed(tap.PointerId) ? ", held by the UI" : "");
+        }
+        for (int id = 0; id < debug::DebugTapper::FirstPointerId; ++id) {
+            if (events.IsPressed(id)) {
+                lines += fmt::format("  pointer {} (not a finger) is held by the UI\n", id);
             }
         }
         return lines;

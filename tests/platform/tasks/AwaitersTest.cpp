@@ -436,3 +436,52 @@ TEST(Awaiters, APredicateThatCancelsItsTokenOnItsFirstTestEndsTheWaitAtOnce) {
     scheduler.AdvanceMilliseconds(48);
     EXPECT_EQ(log.size(), 1u);
 }
+
+namespace {
+
+// A flow nobody awaits (as a use case starts one from a handler), holding
+// `held` in its frame while it waits.
+Task<> Detached(Task<> wait, std::shared_ptr<int> held, std::vector<std::string>& log) {
+    try {
+        co_await wait;
+        log.push_back("completed");
+    } catch (const OperationCanceledException&) {
+        log.push_back("canceled " + std::to_string(*held));
+    }
+}
+
+}  // namespace
+
+TEST(Awaiters, EndingTheSchedulersWaitsEndsEveryWaitAndEveryLaterOneSoTheirFramesAreFreed) {
+    for (const WaitCase& c : EveryWait()) {
+        ManualFrameScheduler scheduler;
+        std::vector<std::string> log;
+        auto held = std::make_shared<int>(1);
+        const std::weak_ptr<int> watched = held;
+        // No token: only the scheduler can end these.
+        Detached(c.wait(scheduler, {}), std::move(held), log).Forget();
+        int timerRuns = 0;
+        scheduler.ScheduleAfter(50ms, TimeKind::Unscaled, [&] { ++timerRuns; });
+
+        scheduler.CancelWaits();
+        EXPECT_EQ(log, (std::vector<std::string>{"canceled 1"})) << c.name;
+        EXPECT_TRUE(watched.expired()) << c.name << ": the flow's frame was not freed";
+        // A wait begun afterwards ends at once; a plain timer still runs.
+        Detached(c.wait(scheduler, {}), std::make_shared<int>(2), log).Forget();
+        EXPECT_EQ(log.back(), "canceled 2") << c.name;
+        scheduler.AdvanceMilliseconds(100);
+        EXPECT_EQ(timerRuns, 1) << c.name;
+        EXPECT_EQ(log.size(), 2u) << c.name;
+    }
+}
+
+TEST(Awaiters, AWaitEndedByItsTokenIsNotEndedAgainByTheScheduler) {
+    ManualFrameScheduler scheduler;
+    CancellationTokenSource source;
+    std::vector<std::string> log;
+    Task<> flow = Record(vt::tasks::AsTask(Delay(scheduler, 1s, source.Token())), log);
+    source.Cancel();
+    scheduler.CancelWaits();
+    EXPECT_EQ(log, (std::vector<std::string>{"canceled"}));
+    EXPECT_TRUE(flow.IsCompleted());
+}
