@@ -11,14 +11,12 @@
 #include <cmath>
 #include <string>
 
+#include "DeviceRecords.hpp"
 #include "GameWorld.hpp"
 #include "app/Game.hpp"
-#include "data/datastores/LocalUserDataStore.hpp"
 #include "domain/SystemData.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "storage/UserDataDirectory.hpp"
-#include "tasks/FrameScheduler.hpp"
 #include "ui/events/EventSystem.hpp"
 #include "ui/layout/RectTransform.hpp"
 #include "ui/widgets/Slider.hpp"
@@ -33,18 +31,7 @@ const std::string MusicSlider = "Panel/BGMSlider";
 const std::string EffectsSlider = "Panel/SESlider";
 
 // The system record as the device's store reads it.
-SystemData DeviceSystemRecord(GameWorld& world) {
-    storage::UserDataDirectory folder(world.DataFolder());
-    tasks::ManualFrameScheduler scheduler;
-    LocalUserDataStore store(folder, scheduler);
-    store.Initialize();
-    tasks::Task<UserData> read = store.GetAllDataAsync();
-    for (int frame = 0; frame < 100 && !read.IsCompleted(); ++frame) {
-        scheduler.RunFrame(std::chrono::milliseconds(16));
-    }
-    EXPECT_TRUE(read.IsCompleted());
-    return read.IsCompleted() ? read.Result().System : SystemData();
-}
+SystemData DeviceSystemRecord(GameWorld& world) { return ReadDeviceRecords(world.DataFolder()).System; }
 
 ui::Slider& SliderAt(GameWorld& world, const std::string& slider) {
     engine::GameObject* object = world.Game().Common()->Find("Screens/Settings/" + slider);
