@@ -256,7 +256,9 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(world.TapWhenReady("Common/Screens/Title/Start"));
     ASSERT_TRUE(WaitShown("Scenario/Stage/Window"));
     ASSERT_TRUE(ReadUntil([&] { return Transcribed("A long table fills the galley"); }, "Show me around", "Mio"));
-    EXPECT_TRUE(Transcribed("Mio, is it? Welcome aboard the Vantorel."));
+    // The question and the answer after the name prompt are pages of their own.
+    EXPECT_TRUE(Contains(transcript, std::string("Oh, you're awake! What's your name?")));
+    EXPECT_TRUE(Contains(transcript, std::string("Mio, is it? Welcome aboard the Vantorel.")));
     EXPECT_TRUE(Transcribed("> Show me around"));
     {
         // Slot 0 is written as each event begins: now the welcome in the galley.
