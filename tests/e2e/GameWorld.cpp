@@ -26,8 +26,9 @@ std::filesystem::path PackedContent() {
     return VT_E2E_CONTENT_DIR;
 }
 
-GameWorld::GameWorld()
-    : _backend(testing::ServeGameContent({PackedContent(), std::filesystem::path(VT_CONTENT_BUILD_DIR) / "tables"})) {
+GameWorld::GameWorld(const std::function<void(backend::BackendOptions&)>& adjustBackend)
+    : _backend(testing::ServeGameContent({PackedContent(), std::filesystem::path(VT_CONTENT_BUILD_DIR) / "tables"},
+                                         adjustBackend)) {
     variables = testing::GameVariables(_backend->BaseUrl(), DataFolder(), _home.Path() / "no-settings.json");
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.hpp"
+#include "backend/BackendOptions.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Image.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
@@ -47,7 +48,8 @@ std::filesystem::path PackedContent();
 
 class GameWorld {
 public:
-    GameWorld();
+    // `adjustBackend` changes the backend's options before it starts.
+    explicit GameWorld(const std::function<void(backend::BackendOptions&)>& adjustBackend = {});
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;

@@ -152,7 +152,18 @@ protected:
     }
 
     // Steps until the cloud copies, as the backend holds them, satisfy `done`.
+    // The game paces its cloud writes to the backend's limit (10 calls in 15 s
+    // of frame time), and a run of saves can queue a write for most of that
+    // window: the frames are longer while waiting, so the window passes in a
+    // few dozen frames however slowly a loaded machine makes them.
     ::testing::AssertionResult WaitForCloud(const std::function<bool(const UserData&)>& done) {
+        const std::optional<std::chrono::milliseconds> frames = world.fastFrames;
+        world.fastFrames = std::chrono::milliseconds(250);
+        struct Restore {
+            GameWorld& world;
+            std::optional<std::chrono::milliseconds> frames;
+            ~Restore() { world.fastFrames = frames; }
+        } restore{world, frames};
         UserData last;
         if (world.StepUntil(
                 [&] {
@@ -227,7 +238,12 @@ protected:
     static inline const std::string Choice = "Scenario/Stage/Choices/Choice";
     static inline const std::string InputDialog = "Event/EventUi/InputDialog";
     std::vector<std::string> transcript;
-    GameWorld world;
+    // The frames run ahead of the real clock while the backend counts its
+    // limit on cloud writes in real time; the game's own pacing, on its frame
+    // clock, is what keeps to the limit here, so the backend's is lifted.
+    GameWorld world{[](backend::BackendOptions& options) {
+        options.userDataRate = backend::BackendOptions::ParseRate("1000/15s");
+    }};
 };
 
 TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
