@@ -30,6 +30,10 @@ GameWorld::GameWorld()
     : _backend(std::make_unique<testing::LocalBackendFixture>([](backend::BackendOptions& options) {
           options.contentDir = PackedContent();
           options.tablesDir = std::filesystem::path(VT_CONTENT_BUILD_DIR) / "tables";
+          // The backend counts its rate limit on the real clock, the game paces
+          // its writes on the game's: with fastFrames the game's ten writes in
+          // fifteen seconds can come within one real second.
+          options.userDataRate = backend::BackendOptions::ParseRate("1000/1s");
       })) {
     const std::string base = _backend->BaseUrl();
     variables = {
