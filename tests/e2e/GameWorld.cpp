@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/BackendOptions.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -15,6 +14,7 @@
 #include "engine/render/Camera2D.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "support/engine/SceneTaps.hpp"
+#include "support/net/GameBackend.hpp"
 #include "ui/events/EventSystem.hpp"
 #include "ui/UiSystem.hpp"
 #include "ui/views/UiView.hpp"
@@ -27,23 +27,15 @@ std::filesystem::path PackedContent() {
 }
 
 GameWorld::GameWorld()
-    : _backend(std::make_unique<testing::LocalBackendFixture>([](backend::BackendOptions& options) {
-          options.contentDir = PackedContent();
-          options.tablesDir = std::filesystem::path(VT_CONTENT_BUILD_DIR) / "tables";
-          // The backend counts its rate limit on the real clock, the game paces
-          // its writes on the game's: with fastFrames the game's ten writes in
-          // fifteen seconds can come within one real second.
-          options.userDataRate = backend::BackendOptions::ParseRate("1000/1s");
-      })) {
-    const std::string base = _backend->BaseUrl();
-    variables = {
-        {"VT_DATA_DIR", DataFolder().string()},
-        {"VT_SETTINGS", (_home.Path() / "no-settings.json").string()},
-        {"VT_CLOUD_BASE_URL", base},
-        {"VT_STORAGE_DOWNLOAD_URL", base + "/2/files/download"},
-        {"VT_BUG_REPORT_WEBHOOK_URL", base + "/api/v7/webhooks/000000000000000000/local-webhook-token"},
-        {"VT_TABLES_API_HOST", base},
-    };
+    : _backend(testing::ServeGameContent(
+          {PackedContent(), std::filesystem::path(VT_CONTENT_BUILD_DIR) / "tables"},
+          [](backend::BackendOptions& options) {
+              // The backend counts its rate limit on the real clock, the game
+              // paces its writes on the game's: with fastFrames the game's ten
+              // writes in fifteen seconds can come within one real second.
+              options.userDataRate = backend::BackendOptions::ParseRate("1000/1s");
+          })) {
+    variables = testing::GameVariables(_backend->BaseUrl(), DataFolder(), _home.Path() / "no-settings.json");
 }
 
 GameWorld::~GameWorld() {

@@ -1,8 +1,5 @@
 #include "SoakWorld.hpp"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,77 +35,28 @@ std::int64_t EnvironmentNumber(const char* name, std::int64_t fallback) {
     return end != nullptr && *end == '\0' ? value : fallback;
 }
 
-BackendProgram::BackendProgram(const std::filesystem::path& folder) : _logFile(folder / "backend.log") {
-    const std::filesystem::path portFile = folder / "backend.port";
-    std::filesystem::remove(portFile);
-    const std::string port = portFile.string();
-    const std::string content = PackedContent().string();
-    const std::string tables = (std::filesystem::path(VT_SOAK_CONTENT_BUILD_DIR) / "tables").string();
-    const std::string log = _logFile.string();
-    _pid = ::fork();
-    if (_pid == 0) {
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out >= 0) {
-            ::dup2(out, STDOUT_FILENO);
-            ::dup2(out, STDERR_FILENO);
-        }
-        ::execl(VT_SOAK_BACKEND_PROGRAM, VT_SOAK_BACKEND_PROGRAM, "--port", "0", "--port-file", port.c_str(),
-                "--db", ":memory:", "--content", content.c_str(), "--tables", tables.c_str(), "--control",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    for (int i = 0; i < 3000 && _pid > 0; ++i) {
-        std::ifstream in(portFile);
-        int number = 0;
-        if (in >> number && number > 0) {
-            _baseUrl = "http://127.0.0.1:" + std::to_string(number);
-            return;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    ADD_FAILURE() << "vt-backend did not write its port; its log: " << log;
+namespace {
+
+testing::GameContent ServedContent() {
+    return {PackedContent(), std::filesystem::path(VT_SOAK_CONTENT_BUILD_DIR) / "tables"};
 }
 
-BackendProgram::~BackendProgram() {
-    if (_pid > 0) {
-        ::kill(_pid, SIGTERM);
-        for (int i = 0; i < 500; ++i) {
-            if (::waitpid(_pid, nullptr, WNOHANG) == _pid) {
-                return;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        ::kill(_pid, SIGKILL);
-        ::waitpid(_pid, nullptr, 0);
-    }
-}
+}  // namespace
 
-SoakWorld::SoakWorld() : _program(std::make_unique<BackendProgram>(_home.Path())) {
+SoakWorld::SoakWorld()
+    : _program(std::make_unique<testing::BackendProgram>(VT_SOAK_BACKEND_PROGRAM, ServedContent(), _home.Path())) {
     _baseUrl = _program->BaseUrl();
     PointVariablesAtBackend();
 }
 
 SoakWorld::SoakWorld(const std::function<void(backend::BackendOptions&)>& adjust)
-    : _inProcess(std::make_unique<testing::LocalBackendFixture>([&adjust](backend::BackendOptions& options) {
-          options.contentDir = PackedContent();
-          options.tablesDir = std::filesystem::path(VT_SOAK_CONTENT_BUILD_DIR) / "tables";
-          if (adjust) {
-              adjust(options);
-          }
-      })) {
+    : _inProcess(testing::ServeGameContent(ServedContent(), adjust)) {
     _baseUrl = _inProcess->BaseUrl();
     PointVariablesAtBackend();
 }
 
 void SoakWorld::PointVariablesAtBackend() {
-    variables = {
-        {"VT_DATA_DIR", DataFolder().string()},
-        {"VT_SETTINGS", (_home.Path() / "no-settings.json").string()},
-        {"VT_CLOUD_BASE_URL", _baseUrl},
-        {"VT_STORAGE_DOWNLOAD_URL", _baseUrl + "/2/files/download"},
-        {"VT_BUG_REPORT_WEBHOOK_URL", _baseUrl + "/api/v7/webhooks/000000000000000000/local-webhook-token"},
-        {"VT_TABLES_API_HOST", _baseUrl},
-    };
+    variables = testing::GameVariables(_baseUrl, DataFolder(), _home.Path() / "no-settings.json");
 }
 
 SoakWorld::~SoakWorld() {

@@ -22,12 +22,11 @@
 #include <memory>
 #include <string>
 
-#include <sys/types.h>
-
 #include "app/Game.hpp"
 #include "backend/BackendOptions.hpp"
 #include "log/Log.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
+#include "support/net/GameBackend.hpp"
 #include "support/net/LocalBackendFixture.hpp"
 
 namespace vt::soak {
@@ -40,25 +39,6 @@ std::uint64_t ResidentBytes();
 
 // A whole number from the environment, else `fallback`.
 std::int64_t EnvironmentNumber(const char* name, std::int64_t fallback);
-
-// vt-backend on a free loopback port, serving the packed content and the
-// designer tables; its own log (one line a request) goes to `logFile`.
-class BackendProgram {
-public:
-    explicit BackendProgram(const std::filesystem::path& folder);
-    ~BackendProgram();
-    BackendProgram(const BackendProgram&) = delete;
-    BackendProgram& operator=(const BackendProgram&) = delete;
-
-    // "http://127.0.0.1:<port>"; empty when the program did not come up.
-    const std::string& BaseUrl() const { return _baseUrl; }
-    std::filesystem::path LogFile() const { return _logFile; }
-
-private:
-    std::filesystem::path _logFile;
-    pid_t _pid = -1;
-    std::string _baseUrl;
-};
 
 class SoakWorld {
 public:
@@ -94,7 +74,7 @@ public:
 private:
     storage::TemporaryDataDirectory _home;
     log::Capture _log;
-    std::unique_ptr<BackendProgram> _program;
+    std::unique_ptr<testing::BackendProgram> _program;
     std::unique_ptr<testing::LocalBackendFixture> _inProcess;
     std::unique_ptr<app::Game> _game;
     std::string _baseUrl;

@@ -192,7 +192,7 @@ def title():
         comp("SettingView", {"uiView": "#settings.screen/UiView", "localizeTextViews": texts,
                              "localizeImageViews": ["#title.logo/LocalizedImage"]}, ["ISettingView"]),
         comp("AudioConfig", {"bgmSlider": "#settings.bgm/Slider", "seSlider": "#settings.se/Slider"},
-             ["IAudioDevice"])]))
+             ["IAudioDevice", "IVolumeSliders"])]))
     o.append(obj("settings.panel", "settings.screen", "Panel", rect((0, 0), (1000, 640)),
                  [image("sprites/ui/panel", sliced=True)]))
 

@@ -43,7 +43,7 @@
 #include "savecheck/SaveCheck.hpp"
 #include "sdl/ImageCodec.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
-#include "support/net/LocalBackendFixture.hpp"
+#include "support/net/GameBackend.hpp"
 
 extern char** environ;
 
@@ -211,24 +211,14 @@ int TemporaryFiles(const savecheck::FolderReport& report) {
 class KillWorld {
 public:
     KillWorld()
-        : _backend([](backend::BackendOptions& options) {
-              options.contentDir = PackedContent();
-              options.tablesDir = Tables();
+        : _backend(testing::ServeGameContent({PackedContent(), Tables()}, [](backend::BackendOptions& options) {
               // A player saving several times a second is the test's doing:
               // the stand-in's request limit must not keep the cloud copies
               // from being written at all.
               options.userDataRate = backend::BackendOptions::ParseRate("1000/1s");
-          }) {
-        const std::string base = _backend.BaseUrl();
-        _variables = {
-            {"VT_DATA_DIR", Data().string()},
-            {"VT_SETTINGS", (_home.Path() / "no-settings.json").string()},
-            {"VT_CLOUD_BASE_URL", base},
-            {"VT_STORAGE_DOWNLOAD_URL", base + "/2/files/download"},
-            {"VT_BUG_REPORT_WEBHOOK_URL", base + "/api/v7/webhooks/000000000000000000/local-webhook-token"},
-            {"VT_TABLES_API_HOST", base},
-            {"LSAN_OPTIONS", "suppressions=" VT_LSAN_SUPPRESSIONS},
-        };
+          })) {
+        _variables = testing::GameVariables(_backend->BaseUrl(), Data(), _home.Path() / "no-settings.json");
+        _variables["LSAN_OPTIONS"] = "suppressions=" VT_LSAN_SUPPRESSIONS;
     }
 
     fs::path Data() const { return _home.Path() / "data"; }
@@ -253,7 +243,7 @@ public:
         if (!device) {
             return std::nullopt;
         }
-        const std::optional<backend::PlayerData> player = _backend.Backend().Store().UserDataOfDevice(*device);
+        const std::optional<backend::PlayerData> player = _backend->Backend().Store().UserDataOfDevice(*device);
         if (!player) {
             return std::nullopt;
         }
@@ -288,7 +278,7 @@ public:
 
 private:
     storage::TemporaryDataDirectory _home;
-    testing::LocalBackendFixture _backend;
+    std::unique_ptr<testing::LocalBackendFixture> _backend;
     std::map<std::string, std::string> _variables;
 };
 
