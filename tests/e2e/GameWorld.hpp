@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.hpp"
-#include "backend/BackendOptions.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/render/Image.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
@@ -48,8 +47,7 @@ std::filesystem::path PackedContent();
 
 class GameWorld {
 public:
-    // `adjustBackend` changes the backend's options before it starts.
-    explicit GameWorld(const std::function<void(backend::BackendOptions&)>& adjustBackend = {});
+    GameWorld();
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;

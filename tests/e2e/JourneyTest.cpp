@@ -238,12 +238,7 @@ protected:
     static inline const std::string Choice = "Scenario/Stage/Choices/Choice";
     static inline const std::string InputDialog = "Event/EventUi/InputDialog";
     std::vector<std::string> transcript;
-    // The frames run ahead of the real clock while the backend counts its
-    // limit on cloud writes in real time; the game's own pacing, on its frame
-    // clock, is what keeps to the limit here, so the backend's is lifted.
-    GameWorld world{[](backend::BackendOptions& options) {
-        options.userDataRate = backend::BackendOptions::ParseRate("1000/15s");
-    }};
+    GameWorld world;
 };
 
 TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
