@@ -24,6 +24,7 @@
 #include "data/datastores/LocalUserDataStore.hpp"
 #include "data/io/DataFileLayout.hpp"
 #include "debug/options/VantorelOptions.hpp"
+#include "domain/EnumTraits.hpp"
 #include "domain/entities/TimeEntity.hpp"
 #include "di/Context.hpp"
 #include "engine/core/Engine.hpp"
@@ -193,6 +194,11 @@ protected:
         ASSERT_TRUE(world.StepUntil([&] {
             return world.Game().Engine().Scenes().Find(room) != nullptr && InDailyPlay();
         })) << "never in " << room << "\n" << world.Describe(room);
+        // A door saves slot 2 as it is opened: the room left, in free play.
+        const SaveData doorSave = DeviceRecords().Slots.at(2).first;
+        EXPECT_FALSE(doorSave.IsEmpty()) << "the door into " << room << " saves slot 2";
+        EXPECT_EQ(EnumName(doorSave.SceneName), door.substr(0, door.find('/')));
+        EXPECT_EQ(doorSave.BaseScene, SceneName::Daily);
     }
 
     // Walks to the cabin's bed, inspects it and sleeps till morning; closes
