@@ -118,9 +118,22 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         while (!done()) {
             if (std::chrono::steady_clock::now() - start > limit * SlowBuildPatience) {
+                std::string read;
+                for (const std::string& line : transcript) {
+                    read += "  " + line + "\n";
+                }
                 return ::testing::AssertionFailure() << "the scenario did not get there (" << world.Tap(Window).message()
-                                                     << "); on the stage:\n"
+                                                     << "); read so far:\n"
+                                                     << read << "on the stage:\n"
                                                      << world.Describe("Scenario") << world.Describe("Event");
+            }
+            // A line counts as read once it is shown: the game may end the
+            // page itself (a sleep ends its chat when the morning comes).
+            if (world.Shown(Window + "/Message")) {
+                const std::string line = world.TextAt(Window + "/Message");
+                if (!line.empty() && (transcript.empty() || transcript.back() != line)) {
+                    transcript.push_back(line);
+                }
             }
             if (world.Game().Ads().ShownAdvert()) {
                 world.Game().Ads().TapClose();
