@@ -293,7 +293,11 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(ReadUntil([&] { return InDailyPlay(); }));
     EXPECT_TRUE(Transcribed("I'm Daikoku, the cook."));
     EXPECT_TRUE(Transcribed("The corridor is closed tonight."));
-    EXPECT_EQ(world.TextAt("Daily/Hud/Panel/ClockPlate/Clock"), "18:00");
+    // The evening starts at 18:00; the clock has run a moment by the time
+    // the screen has cleared.
+    const std::string evening = world.TextAt("Daily/Hud/Panel/ClockPlate/Clock");
+    EXPECT_GE(evening, "18:00");
+    EXPECT_LT(evening, "18:03");
     EXPECT_EQ(world.TextAt("Daily/Menus/SideMenu/PlayersName"), "Mio");
     {
         const SystemData system = DeviceRecords().System;
@@ -326,9 +330,11 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(world.TapWhenReady("Common/Screens/SaveScreen/Close"));
 
     // Time goes on, then the load of that slot brings the evening back.
+    const std::string later = "18:" + std::to_string(saved.first.Minute + 15);
+    ASSERT_LT(saved.first.Minute, 10);
     ASSERT_TRUE(world.TapWhenReady("Daily/Menus/SideMenu/Close"));
-    ASSERT_TRUE(world.StepUntil([&] { return world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") >= "18:03"; },
-                                std::chrono::seconds(10)))
+    ASSERT_TRUE(world.StepUntil([&] { return world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") >= later; },
+                                std::chrono::seconds(20)))
         << world.TextAt("Daily/Hud/Panel/ClockPlate/Clock");
     ASSERT_TRUE(world.TapWhenReady("Daily/Menus/MenuButton"));
     ASSERT_TRUE(world.TapWhenReady("Daily/Menus/SideMenu/LoadButton"));
@@ -336,7 +342,7 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(world.TapWhenReady("Common/Popups/LoadConfirm/Panel/Yes"));
     ASSERT_TRUE(world.StepUntil([&] { return !InDailyPlay(); }, std::chrono::seconds(5))) << "the load darkens the screen";
     ASSERT_TRUE(world.StepUntil([&] {
-        return InDailyPlay() && world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") < "18:03";
+        return InDailyPlay() && world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") < later;
     })) << world.Describe("Common");
 
     // The first night: to bed in the cabin; the next morning is the second month's.
@@ -405,7 +411,10 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(world.TapInRoom(bed));
     ASSERT_TRUE(world.TapWhenReady(bed + "/IconCanvas/Icon"));
     transcript.clear();
-    ASSERT_TRUE(ReadUntil([&] { return Transcribed("Good night."); }, "Sleep till morning"));
+    // The year's last sleep hands over to the ending, which may darken the
+    // screen before the chat's "Good night." is up.
+    ASSERT_TRUE(ReadUntil([&] { return Transcribed("Good night.") || Transcribed("The first dream of the year."); },
+                          "Sleep till morning"));
 
     // The year's end: with no one's promise kept, the first dream.
     ASSERT_TRUE(ReadUntil([&] { return Transcribed("You wake at home"); }, "", "", std::chrono::seconds(60)));
