@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "ShotArguments.hpp"
 #include "ShotStage.hpp"
 #include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/devices/CaptureScreenDevice.hpp"
@@ -189,34 +190,16 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screen;
-    std::string content;
-    std::string screenshot;
-    bool software = false;
-    bool play = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--screen" && i + 1 < argc) {
-            screen = argv[++i];
-        } else if (arg == "--content" && i + 1 < argc) {
-            content = argv[++i];
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (arg == "--software") {
-            software = true;
-        } else if (arg == "--play") {
-            play = true;
-        } else {
-            screen.clear();
-            break;
-        }
-    }
-    if ((screen != "title" && screen != "settings" && screen != "save" && screen != "load" && screen != "boot" &&
-         screen != "confirm") || content.empty()) {
+    const vt::shot::ShotArguments args(argc, argv, {"--screen", "--content", "--screenshot"}, {"--software", "--play"});
+    const std::string screen = args.Value("--screen");
+    if (!args.Ok() ||
+        (screen != "title" && screen != "settings" && screen != "save" && screen != "load" && screen != "boot" &&
+         screen != "confirm") ||
+        args.Value("--content").empty()) {
         std::fprintf(stderr,
                      "usage: vt-screens-shot --screen title|settings|save|load|boot|confirm --content DIR [--screenshot out.png] [--software] "
                      "[--play]\n");
         return 2;
     }
-    return Run(screen, content, screenshot, software, play);
+    return Run(screen, args.Value("--content"), args.Value("--screenshot"), args.Has("--software"), args.Has("--play"));
 }
