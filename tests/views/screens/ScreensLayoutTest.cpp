@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -237,20 +238,22 @@ TEST(ScreenWindows, AShowTurnedRoundByAHideAndAHideTurnedRoundByAShowCompleteThe
     }
 }
 
-TEST(ScreenLayout, EveryWindowKeepsItsReferenceLayoutScaledToThePhonesWindowWithNothingOffTheEdge) {
+TEST(ScreenLayout, EveryWindowKeepsItsReferenceLayoutScaledToTheWindowWithNothingOffTheEdge) {
     struct Case {
         int width;
         int height;
     };
-    // The reference window, a sharper one of the same shape, and the wider
-    // shapes of newer phones.
-    for (const Case& size : {Case{1334, 750}, Case{2668, 1500}, Case{1624, 750}, Case{2400, 1080}, Case{2340, 1080}}) {
+    // The reference window, a sharper one of the same shape, the wider
+    // shapes of newer phones, and 4:3 tablets (where the whole reference
+    // width is kept and the layout gains height).
+    for (const Case& size : {Case{1334, 750}, Case{2668, 1500}, Case{1624, 750}, Case{2400, 1080}, Case{2340, 1080},
+                             Case{1024, 768}, Case{2048, 1536}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         ScreensWorld world;
         world.harness.Engine().SetScreenSize(size.width, size.height);
         world.Load();
         world.HideBoot();
-        const float scale = static_cast<float>(size.height) / 750.0F;
+        const float scale = std::min(static_cast<float>(size.width) / 1334.0F, static_cast<float>(size.height) / 750.0F);
 
         // The title's start button: 300 x 76 reference units at every size.
         world.ShowNow("Screens/Title");
