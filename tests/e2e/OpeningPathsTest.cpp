@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "GameWorld.hpp"
@@ -39,6 +40,10 @@ struct Path {
     const char* lastLine;  // a line the path shows before free play
     std::chrono::milliseconds frame;
 };
+
+void PrintTo(const Path& path, std::ostream* out) {
+    *out << "\"" << path.caption << "\" at " << path.frame.count() << " ms a frame";
+}
 
 class OpeningPaths : public ::testing::TestWithParam<Path> {
 protected:
