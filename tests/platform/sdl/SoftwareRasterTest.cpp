@@ -97,9 +97,14 @@ TEST(SoftwareRaster, APictureMadeWhereAFreedOneLayIsDrawnWithItsOwnPixels) {
     auto raster = world.Raster(64, 64);
     ASSERT_TRUE(raster);
     alignas(Image) unsigned char place[sizeof(Image)];
-    const auto madeThere = [&place](Image image) {
+    bool placeTaken = false;
+    const auto madeThere = [&place, &placeTaken](Image image) {
         const Image* made = new (place) Image(std::move(image));
-        return std::shared_ptr<const Image>(made, [](const Image* picture) { picture->~Image(); });
+        placeTaken = true;
+        return std::shared_ptr<const Image>(made, [&placeTaken](const Image* picture) {
+            picture->~Image();
+            placeTaken = false;
+        });
     };
     const auto drawnColour = [&](std::shared_ptr<const Image> image) {
         auto sprite = std::make_shared<Sprite>();
@@ -115,6 +120,10 @@ TEST(SoftwareRaster, APictureMadeWhereAFreedOneLayIsDrawnWithItsOwnPixels) {
         return std::tuple{int{pixel[0]}, int{pixel[1]}, int{pixel[2]}};
     };
     EXPECT_EQ(drawnColour(madeThere(Image(1, 1, 255, 0, 0))), std::tuple(255, 0, 0));
+    // The raster keeps the last frame it drew, and with it that frame's
+    // pictures; a frame without the red one lets it go.
+    raster->Draw(DrawList());
+    ASSERT_FALSE(placeTaken) << "the red picture is still held";
     // The red picture is gone; the blue one takes its place in memory.
     EXPECT_EQ(drawnColour(madeThere(Image(1, 1, 0, 0, 255))), std::tuple(0, 0, 255));
 }
