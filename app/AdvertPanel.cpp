@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <utf8.h>
+
 #include "ads/LocalAdsSdk.hpp"
+#include "domain/LocalizeManager.hpp"
 #include "engine/render/DrawList.hpp"
 
 namespace vt::app {
@@ -31,11 +34,30 @@ engine::DrawCommand Rect(std::string path, engine::RectF rect, engine::Color col
     return command;
 }
 
+// A rough width of one line drawn `height` high: the painter draws its glyphs
+// at three quarters of the height, a wide (Japanese) one about that wide and a
+// Latin one a little over half.
+float RoughWidth(const std::string& text, float height) {
+    const float size = height * 0.75F;
+    float width = 0;
+    auto at = text.begin();
+    while (at != text.end()) {
+        const char32_t codePoint = utf8::next(at, text.end());
+        width += codePoint >= U'\u1100' ? size : size * 0.56F;
+    }
+    return width;
+}
+
 // One line of text, centred on `centreX` (the painter lays it out from the
 // left; a rough width keeps it near the middle without a layout pass).
 engine::DrawCommand Line(std::string path, std::string text, float centreX, float y, float height,
                          engine::Color color) {
-    const float width = static_cast<float>(text.size()) * height * 0.42F;
+    float width = 0;
+    try {
+        width = RoughWidth(text, height);
+    } catch (const utf8::exception&) {
+        width = static_cast<float>(text.size()) * height * 0.42F;
+    }
     engine::DrawCommand command;
     command.kind = engine::DrawKind::Text;
     command.objectPath = std::move(path);
@@ -45,14 +67,17 @@ engine::DrawCommand Line(std::string path, std::string text, float centreX, floa
     return command;
 }
 
-const char* FormatName(ads::AdFormat format) {
-    return format == ads::AdFormat::Rewarded ? "Rewarded" : "Interstitial";
+// The key's text in the current language, else the built-in English one.
+std::string TextOf(LocalizeManager& texts, LocalizeKey key, const std::vector<std::string>& values,
+                   std::string_view fallback) {
+    std::string text = texts.GetText(key, values);
+    return text.empty() ? LocalizeManager::FillPlaceholders(fallback, values) : text;
 }
 
 }  // namespace
 
-AdvertPanel::AdvertPanel(engine::Engine& engine, ads::LocalAdsSdk& sdk)
-    : _engine(engine), _sdk(sdk), _pass(engine.AddDrawPass([this](engine::DrawList& list) { Draw(list); })) {}
+AdvertPanel::AdvertPanel(engine::Engine& engine, ads::LocalAdsSdk& sdk, LocalizeManager& texts)
+    : _engine(engine), _sdk(sdk), _texts(texts), _pass(engine.AddDrawPass([this](engine::DrawList& list) { Draw(list); })) {}
 
 AdvertPanel::~AdvertPanel() { _engine.RemoveFromSlot(_pass); }
 
@@ -90,6 +115,18 @@ bool AdvertPanel::TakePointer(ui::PointerPhase phase, int pointerId, engine::Vec
     return false;
 }
 
+bool AdvertPanel::TakeKey(ui::UiKey key) {
+    if (!Covers()) {
+        return false;
+    }
+    if (key == ui::UiKey::Cancel) {
+        _sdk.TapClose();
+    }
+    return true;
+}
+
+bool AdvertPanel::Covers() const { return _sdk.ShownAdvert().has_value(); }
+
 void AdvertPanel::Draw(engine::DrawList& list) const {
     const std::optional<ads::TestAdvert> advert = _sdk.ShownAdvert();
     if (!advert) {
@@ -100,18 +137,24 @@ void AdvertPanel::Draw(engine::DrawList& list) const {
     const float centre = width / 2;
     list.Add(Rect(ObjectPath, {0, 0, width, height}, Backdrop));
     list.Add(Rect("AdvertPanel/Card", {width * 0.2F, height * 0.2F, width * 0.6F, height * 0.6F}, Card));
-    list.Add(Line("AdvertPanel/Title", fmt::format("Test advert: {}", FormatName(advert->Format)), centre,
-                  height * 0.62F, 56, Ink));
+    const bool rewarded = advert->Format == ads::AdFormat::Rewarded;
+    list.Add(Line("AdvertPanel/Title",
+                  rewarded ? TextOf(_texts, LocalizeKey::AdvertRewarded, {}, "Test advert: Rewarded")
+                           : TextOf(_texts, LocalizeKey::AdvertInterstitial, {}, "Test advert: Interstitial"),
+                  centre, height * 0.62F, 56, Ink));
     std::string countdown;
     if (advert->SecondsLeft > 0) {
-        countdown = fmt::format("{} s", advert->SecondsLeft);
+        countdown = TextOf(_texts, LocalizeKey::AdvertSecondsLeft, {fmt::format("{}", advert->SecondsLeft)},
+                           "${value} s");
+    } else if (advert->RewardEarned) {
+        countdown = TextOf(_texts, LocalizeKey::AdvertRewardEarned, {}, "Reward earned");
     } else {
-        countdown = advert->RewardEarned ? "Reward earned" : "Finished";
+        countdown = TextOf(_texts, LocalizeKey::AdvertFinished, {}, "Finished");
     }
     list.Add(Line("AdvertPanel/Countdown", std::move(countdown), centre, height * 0.4F, 72, Ink));
     const engine::RectF close = CloseButton(_engine.ScreenWidth(), _engine.ScreenHeight());
     list.Add(Rect(CloseButtonPath, close, Button));
-    list.Add(Line("AdvertPanel/Close/Label", "Close", close.x + close.width / 2, close.y + 14, 44, ButtonInk));
+    list.Add(Line("AdvertPanel/Close/Label", TextOf(_texts, LocalizeKey::AdvertClose, {}, "Close"), close.x + close.width / 2, close.y + 14, 44, ButtonInk));
 }
 
 }  // namespace vt::app

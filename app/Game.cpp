@@ -161,6 +161,7 @@ struct Game::Parts {
     void WhenCommonLoaded();
     void ForwardInput();
     void PostPointer(ui::PointerPhase phase, int pointerId, engine::Vector2 screen);
+    void PostKey(ui::UiKey key);
 };
 
 bool Game::Parts::Open() {
@@ -234,7 +235,7 @@ bool Game::Parts::Open() {
         audioBackend = std::make_unique<sdl::SdlMixerAudio>(content->Source());
     }
     audio = std::make_unique<audio::AudioSystem>(*engine, *audioBackend);
-    advertPanel = std::make_unique<AdvertPanel>(*engine, *ads);
+    advertPanel = std::make_unique<AdvertPanel>(*engine, *ads, *localize);
 
     BindProject();
     if (options.saveDrill) {
@@ -327,14 +328,23 @@ void Game::Parts::ForwardInput() {
         static constexpr ui::UiKey Keys[] = {ui::UiKey::Backspace, ui::UiKey::Delete, ui::UiKey::Left,
                                              ui::UiKey::Right,     ui::UiKey::Home,   ui::UiKey::End,
                                              ui::UiKey::Submit,    ui::UiKey::Cancel};
-        ui->Events().PostKey(Keys[static_cast<int>(key)]);
+        PostKey(Keys[static_cast<int>(key)]);
     }
     for (sdl::TextEvent& text : input.TakeTexts()) {
-        if (text.kind == sdl::TextEvent::Kind::Commit) {
+        if (advertPanel->Covers()) {
+            continue;
+        } else if (text.kind == sdl::TextEvent::Kind::Commit) {
             ui->Events().PostText(std::move(text.text));
         } else {
             ui->Events().PostComposition(std::move(text.text));
         }
+    }
+}
+
+// The advert panel, while an advert is shown, takes the keys before the UI.
+void Game::Parts::PostKey(ui::UiKey key) {
+    if (!advertPanel->TakeKey(key)) {
+        ui->Events().PostKey(key);
     }
 }
 
@@ -420,6 +430,12 @@ int Game::Run() {
 void Game::PostPointer(ui::PointerPhase phase, int pointerId, engine::Vector2 screen) {
     if (_parts->engine != nullptr) {
         _parts->PostPointer(phase, pointerId, screen);
+    }
+}
+
+void Game::PostKey(ui::UiKey key) {
+    if (_parts->engine != nullptr) {
+        _parts->PostKey(key);
     }
 }
 

@@ -39,6 +39,7 @@ class FrameScheduler;
 namespace vt::ui {
 class UiSystem;
 enum class PointerPhase;
+enum class UiKey;
 }
 namespace vt::storage {
 class IDataDirectory;
@@ -72,6 +73,9 @@ public:
     // A pointer as the window posts it (screen pixels, origin lower left): the
     // advert panel takes it while an advert is shown, else the UI does.
     void PostPointer(ui::PointerPhase phase, int pointerId, engine::Vector2 screen);
+    // A key as the window posts it: the advert panel takes it while an advert
+    // is shown (the back key closes the advert), else the UI does.
+    void PostKey(ui::UiKey key);
 
     const settings::ServiceSettings& Settings() const;
     const storage::IDataDirectory& DataDirectory() const;

@@ -84,7 +84,8 @@ void SdlInput::Handle(const SDL_Event& event, int windowWidth, int windowHeight)
                 case SDLK_END: _keys.push_back(EditKey::End); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: _keys.push_back(EditKey::Submit); break;
-                case SDLK_ESCAPE: _keys.push_back(EditKey::Cancel); break;
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK: _keys.push_back(EditKey::Cancel); break;  // a phone's back key
                 default: break;
             }
             break;

@@ -45,7 +45,18 @@ UiSystem::UiSystem(engine::Engine& engine, IFontLibrary& fonts)
     _slots.push_back(_engine.AddToSlot(engine::FrameSlot::Layout, [this] { LayOut(); }));
     _slots.push_back(_engine.AddDrawPass([this](engine::DrawList& list) { Draw(list); }));
     _engine.SetModule<UiSystem>(this);
-    SetFallbackFonts({"fonts/dejavu", "fonts/ipagothic"});
+}
+
+const std::vector<std::string>& UiSystem::DefaultFallbackFonts() {
+    static const std::vector<std::string> keys{"fonts/dejavu", "fonts/ipagothic"};
+    return keys;
+}
+
+FontStack& UiSystem::Fonts() {
+    if (!_fallbacksChosen) {
+        SetFallbackFonts(DefaultFallbackFonts());
+    }
+    return _stack;
 }
 
 UiSystem::~UiSystem() {
@@ -70,6 +81,7 @@ const IFontFace* UiSystem::Face(std::string_view key) {
 }
 
 void UiSystem::SetFallbackFonts(const std::vector<std::string>& keys) {
+    _fallbacksChosen = true;
     std::vector<std::shared_ptr<const IFontFace>> faces;
     for (const std::string& key : keys) {
         Face(key);

@@ -52,7 +52,12 @@ public:
 
     engine::Engine& GetEngine() const { return _engine; }
     EventSystem& Events() { return *_events; }
-    FontStack& Fonts() { return _stack; }
+    // The font stack texts are laid out with. Until SetFallbackFonts chooses
+    // the fallback list, the first use takes the default one below (asked of
+    // the library only then, so a program that chooses its own before any
+    // text is laid out never looks for faces it does not ship).
+    FontStack& Fonts();
+    static const std::vector<std::string>& DefaultFallbackFonts();
     IFontLibrary& FontLibrary() { return _library; }
     // The face of an asset key, kept for the life of the system (null when it
     // cannot be loaded).
@@ -92,6 +97,7 @@ private:
     engine::Engine& _engine;
     IFontLibrary& _library;
     FontStack _stack;
+    bool _fallbacksChosen = false;
     std::map<std::string, std::shared_ptr<const IFontFace>, std::less<>> _faces;
     std::unique_ptr<EventSystem> _events;
     std::vector<CanvasBatch> _batches;

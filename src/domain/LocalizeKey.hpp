@@ -1,7 +1,8 @@
 #pragma once
 // The keys of the text table. The room names and the weather names are spelled
 // like the `SceneName` rooms and the `Weather::Type` members, which find their
-// texts through them by name.
+// texts through them by name. The `Advert…` keys are the texts of the
+// stand-in advert SDK's test advert, which the desktop program draws.
 
 #include <cstdint>
 
@@ -95,7 +96,13 @@ namespace vt {
     X(RecommendWiFi, 93)                  \
     X(ContactUrl, 94)                     \
     X(SupportUrl, 95)                     \
-    X(FailToDownload, 96)
+    X(FailToDownload, 96)                 \
+    X(AdvertInterstitial, 97)             \
+    X(AdvertRewarded, 98)                 \
+    X(AdvertSecondsLeft, 99)              \
+    X(AdvertRewardEarned, 100)            \
+    X(AdvertFinished, 101)                \
+    X(AdvertClose, 102)
 enum class LocalizeKey : std::int32_t { VT_LOCALIZE_KEY(VT_ENUM_VALUE) };
 VT_ENUM_TRAITS(LocalizeKey, VT_LOCALIZE_KEY)
 

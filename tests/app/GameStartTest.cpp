@@ -22,6 +22,9 @@
 #include "engine/render/IRenderer.hpp"
 #include "ui/UiSystem.hpp"
 #include "ui/events/EventSystem.hpp"
+#include "ui/events/PointerHandlers.hpp"
+#include "ui/widgets/InputField.hpp"
+#include "engine/core/GameObject.hpp"
 #include "storage/TemporaryDataDirectory.hpp"
 #include "storage/UserDataDirectory.hpp"
 #include "usecases/ports/system/ILoadedScenes.hpp"
@@ -237,6 +240,97 @@ TEST(GameStartTest, AShownAdvertCoversTheScreenAndOnlyItsCloseButtonClosesIt) {
     // With the advert gone the game takes taps again.
     tap(corner);
     EXPECT_EQ(gamePresses, 1);
+}
+
+// The test advert speaks the game's language (its texts are rows of the
+// text table; a table without them gives the English built in), and the back
+// key (Escape on the desktop) closes it, so a player can always leave it;
+// while it is up no key reaches the game.
+TEST(GameStartTest, AShownAdvertSpeaksTheGamesLanguageAndTheBackKeyClosesIt) {
+    const std::string rows =
+        "AdvertInterstitial,テスト広告：インタースティシャル,Test advert (table): Interstitial\n"
+        "AdvertRewarded,テスト広告：リワード,Test advert (table): Rewarded\n"
+        "AdvertSecondsLeft,あと${value}秒,${value} s left\n"
+        "AdvertRewardEarned,報酬を獲得しました,Reward earned\n"
+        "AdvertFinished,広告は終了しました,Finished\n"
+        "AdvertClose,閉じる,Close it\n";
+    struct Case {
+        const char* name;
+        bool tableHasRows;
+        Language language;
+        const char* title;
+        const char* countdown;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"Japanese", true, Language::Japanese, "テスト広告：リワード", "あと5秒", "閉じる"},
+        {"English", true, Language::English, "Test advert (table): Rewarded", "5 s left", "Close it"},
+        {"a table without the rows", false, Language::Japanese, "Test advert: Rewarded", "5 s", "Close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWorld world;
+        WriteFile(world.shipped.folder.Path() / "text/Localize.csv",
+                  "Key,Japanese,English\nOk,はじまり,The beginning\n" + (c.tableHasRows ? rows : std::string()));
+        // A text field of the game, chosen for typing, with a word in it.
+        WriteFile(world.shipped.folder.Path() / "scenes/Common.scene.json", R"({"scene": "Common", "objects": [
+            {"id": "canvas", "name": "Canvas", "layer": "UI", "components": [{"type": "Canvas"}]},
+            {"id": "field", "parent": "canvas", "name": "Field", "layer": "UI",
+             "components": [{"type": "InputField", "fields": {"text": "abc"}}]}]})");
+        auto game = world.Started();
+        ASSERT_NE(game->Common(), nullptr);
+        game->Project().Resolve<LocalizeManager>()->ChangeLanguage(c.language);
+        engine::GameObject* fieldObject = game->Common()->Find("Canvas/Field");
+        ASSERT_NE(fieldObject, nullptr);
+        game->Ui().Events().SetSelected(fieldObject);
+        const ui::InputField& field = *fieldObject->Get<ui::InputField>();
+        ads::LocalAdsSdk& sdk = game->Ads();
+        const auto settle = [&] {
+            sdk.WaitIdle();
+            EXPECT_TRUE(game->Frame());
+        };
+
+        std::atomic<bool> closed{false};
+        auto advert = sdk.CreateRewardedAd("rewarded-unit");
+        ads::AdEvents events;
+        events.Closed = [&] { closed = true; };
+        advert->SetEvents(std::move(events));
+        advert->Load({});
+        settle();
+        ASSERT_TRUE(advert->IsLoaded());
+        advert->Show();
+        settle();
+        ASSERT_TRUE(sdk.ShownAdvert().has_value());
+        const engine::DrawList& list = game->Engine().LastDrawList();
+        ASSERT_NE(list.Find("AdvertPanel/Title"), nullptr);
+        EXPECT_EQ(list.Find("AdvertPanel/Title")->text, c.title);
+        EXPECT_EQ(list.Find("AdvertPanel/Countdown")->text, c.countdown);
+        EXPECT_EQ(list.Find("AdvertPanel/Close/Label")->text, c.close);
+        // Every line stays inside the window, whatever its script.
+        for (const char* line : {"AdvertPanel/Title", "AdvertPanel/Countdown", "AdvertPanel/Close/Label"}) {
+            const engine::RectF rect = list.Find(line)->screenRect;
+            EXPECT_GE(rect.x, 0) << line;
+            EXPECT_LE(rect.XMax(), static_cast<float>(game->Engine().ScreenWidth())) << line;
+        }
+
+        // Keys other than back are taken and do nothing; back closes it at
+        // once, countdown or not.
+        game->PostKey(ui::UiKey::Backspace);
+        settle();
+        EXPECT_TRUE(sdk.ShownAdvert().has_value());
+        EXPECT_EQ(field.GetText(), "abc");
+        game->PostKey(ui::UiKey::Cancel);
+        settle();
+        EXPECT_FALSE(sdk.ShownAdvert().has_value());
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(field.GetText(), "abc");
+        EXPECT_EQ(game->Engine().LastDrawList().Find(AdvertPanel::ObjectPath), nullptr);
+
+        // With the advert gone the keys are the game's again.
+        game->PostKey(ui::UiKey::Backspace);
+        settle();
+        EXPECT_EQ(field.GetText(), "ab");
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(Enumerations, MembersGoInAscendingValueOrder) {
     EXPECT_EQ(cast.back().value, CharacterEnum::Jurojin);
     EXPECT_EQ(EnumMembers<EventKey>().size(), 160u);
     EXPECT_EQ(EnumMembers<PropKey>().size(), 43u);
-    EXPECT_EQ(EnumMembers<LocalizeKey>().size(), 86u);
+    EXPECT_EQ(EnumMembers<LocalizeKey>().size(), 92u);
     EXPECT_EQ(EnumMembers<EventKey>().back().value, EventKey::J_NANIKAWOWASURETASEKAI);
 }
 

@@ -2,10 +2,13 @@
 // loopback and the content as the packer ships it, driven by taps and typed
 // text: the first start with its download, the title, a new game and its
 // prologue with the name typed, the welcome the clock starts, a save from the
-// menu and its load, a night in the bed, the months passed by the debug
-// console's "next day", the last night and the year's ending. After each step the files the game keeps are read back
-// through the data layer and the backend's own records are looked at. The
-// frames run ahead of the real clock (GameWorld::fastFrames).
+// menu and its load, a night in the bed, the walk through two doors to the
+// galley, a chat with the cook and the event a later talk with him starts,
+// the months passed by the debug console's "next day", the last night, the
+// year's ending with its credits and ending page, and the title again. After
+// each step the files the game keeps are read back through the data layer and
+// the backend's own records are looked at. The frames run ahead of the real
+// clock (GameWorld::fastFrames).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include "data/datastores/LocalUserDataStore.hpp"
 #include "data/io/DataFileLayout.hpp"
 #include "debug/options/VantorelOptions.hpp"
+#include "domain/entities/TimeEntity.hpp"
 #include "di/Context.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
@@ -198,12 +202,14 @@ protected:
         })) << world.Describe("Daily") << world.Describe("Scenario");
     }
 
-    // Free play: the Daily scene's HUD is up, no event is on the stage and
-    // the scene fade has cleared.
+    // Free play: the Daily scene's HUD is up, no event is on the stage, the
+    // scene fade has cleared and the clock runs (a chat or a menu pauses it,
+    // and a talk while paused is not heard).
     bool InDailyPlay() {
         const engine::GameObject* cover = test::FindObject(world.Game().Engine(), "Common/SceneFade/Cover");
         const ui::UiView* fade = cover != nullptr ? cover->Get<ui::UiView>() : nullptr;
-        return world.Shown("Daily/Hud/Panel") && !world.Shown(Window) &&
+        const auto clock = world.Game().Common()->GetContext()->Resolve<TimeEntity>();
+        return world.Shown("Daily/Hud/Panel") && !world.Shown(Window) && !clock->IsPaused() &&
                world.Game().Engine().Scenes().Find("Event") == nullptr &&
                (fade == nullptr || fade->State() == ui::UiViewState::NotVisible);
     }
@@ -320,11 +326,54 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     // where a tap leaves the player standing; the tap goes to the floor in
     // front of it, halfway to where one arrives from it.
     WalkThroughDoor("PlayersRoom/Doors/DoorCorridor", {0.7F, 0}, "Corridor");
+    WalkThroughDoor("Corridor/Doors/DoorCafeteria", {0, -0.6F}, "Cafeteria");
+
+    // In the galley, a word with the cook: in the morning he only chats.
+    const std::string daikoku = "Cafeteria/Crew/Daikoku/Talk";
+    ASSERT_TRUE(world.TapInRoom(daikoku));
+    ASSERT_TRUE(world.TapWhenReady(daikoku + "/IconCanvas/Icon"));
+    transcript.clear();
+    ASSERT_TRUE(WaitShown(Window));
+    ASSERT_TRUE(ReadUntil([&] { return InDailyPlay(); }));
+    EXPECT_TRUE(Transcribed("Hungry? You look hungry."));
+    EXPECT_EQ(world.Game().Engine().Scenes().Find("Event"), nullptr) << "a chat is no event";
+
+    // From 11:00 the same talk starts his first story event (the debug
+    // console's clock gets there at once).
+    const auto options = world.Game().Common()->GetContext()->Resolve<debug::VantorelOptions>();
+    options->SetHour(11);
+    ASSERT_TRUE(world.StepUntil([&] { return world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") >= "11:00"; },
+                                std::chrono::seconds(5)));
+    ASSERT_TRUE(world.TapWhenReady(daikoku + "/IconCanvas/Icon"));
+    transcript.clear();
+    ASSERT_TRUE(WaitShown(Window));
+    {
+        // Slot 0 is written as the event begins, in the galley.
+        const SaveData atStart = DeviceRecords().Slots.at(0).first;
+        EXPECT_EQ(atStart.SceneName, SceneName::Cafeteria);
+        EXPECT_EQ(atStart.BaseScene, SceneName::Event);
+        EXPECT_EQ(atStart.Month, 1);
+    }
+    ASSERT_TRUE(ReadUntil([&] { return InDailyPlay(); }, "It's wonderful!"));
+    EXPECT_TRUE(Transcribed("Perfect timing. I needed a taster."));
+    EXPECT_TRUE(Transcribed("> It's wonderful!"));
+    EXPECT_TRUE(Transcribed("Isn't it! There's seconds, too!"));
+    EXPECT_TRUE(Transcribed("It's good to have someone to feed."));
+    EXPECT_NE(world.Game().Engine().Scenes().Find("Cafeteria"), nullptr) << "the event ends where it began";
+    {
+        const SystemData system = DeviceRecords().System;
+        EXPECT_TRUE(Contains(system.EventList, EventKey::D_FURUMAUMONO)) << "the event is marked as seen";
+        ASSERT_TRUE(WaitForCloud([&](const UserData& cloud) {
+            return Contains(cloud.System.EventList, EventKey::D_FURUMAUMONO);
+        })) << "the seen event reaches the cloud's system record";
+    }
+
+    // Back to the cabin for the rest of the year.
+    WalkThroughDoor("Cafeteria/Doors/DoorCorridor", {0.7F, 0}, "Corridor");
     WalkThroughDoor("Corridor/Doors/DoorPlayersRoom", {0, -0.6F}, "PlayersRoom");
 
     // The days pass by the debug console's "next day" until the last month,
     // whose night in the bed ends the year.
-    const auto options = world.Game().Common()->GetContext()->Resolve<debug::VantorelOptions>();
     for (int day = 1; day < 11; ++day) {
         options->DateIncrement();
         world.StepUntil([] { return false; }, std::chrono::milliseconds(100));
@@ -337,10 +386,46 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(ReadUntil([&] { return Transcribed("Good night."); }, "Sleep till morning"));
 
     // The year's end: with no one's promise kept, the first dream.
-    const ::testing::AssertionResult dreamt = ReadUntil([&] { return Transcribed("You wake at home") || world.Shown("Common/Screens/Title"); },
-                                  "", "", std::chrono::seconds(60));
-    EXPECT_TRUE(dreamt) << dreamt.message() << world.Describe("Daily") << world.Describe("Common");
+    ASSERT_TRUE(ReadUntil([&] { return Transcribed("You wake at home"); }, "", "", std::chrono::seconds(60)));
     EXPECT_TRUE(Transcribed("The first dream of the year."));
+    EXPECT_TRUE(DeviceRecords().System.EndingList.empty()) << "an ending counts once its screen is reached";
+
+    // The credits roll; SKIP ends them during their first pair of notes.
+    const std::string credits = "Common/Screens/Credits";
+    ASSERT_TRUE(ReadUntil([&] { return world.Shown(credits); }));
+    ASSERT_TRUE(world.TapWhenReady(credits + "/Skip"));
+    std::vector<std::string> notes;
+    ASSERT_TRUE(world.StepUntil([&] {
+        notes.push_back(world.TextAt(credits + "/LeftTop"));
+        return world.Shown("Common/Screens/Ending");
+    })) << world.Describe("Common");
+    EXPECT_FALSE(Contains(notes, "Art and Sound")) << "the skipped notes never show";
+    EXPECT_FALSE(Contains(notes, "And"));
+
+    // The ending page: the dream's title, new, with the year's events.
+    const std::string ending = "Common/Screens/Ending";
+    EXPECT_EQ(world.TextAt(ending + "/Title"), "「The First Dream」");
+    EXPECT_EQ(world.TextAt(ending + "/Character"), "") << "the player's own ending names no one";
+    EXPECT_NE(world.TextAt(ending + "/Comment").find("You wake at home"), std::string::npos);
+    EXPECT_TRUE(world.Shown(ending + "/Figure/New"));
+    EXPECT_NE(world.Describe("Common").find("\"Through the Steam\""), std::string::npos)
+        << "the galley event is listed under its month";
+    {
+        const SystemData system = DeviceRecords().System;
+        EXPECT_EQ(system.EndingList, std::vector<EventKey>{EventKey::G_HATSUYUME});
+        EXPECT_TRUE(Contains(system.EventList, EventKey::G_HATSUYUME));
+        ASSERT_TRUE(WaitForCloud([&](const UserData& cloud) {
+            return Contains(cloud.System.EndingList, EventKey::G_HATSUYUME);
+        })) << "the ending reaches the cloud's system record";
+    }
+
+    // Closing it brings the title back.
+    ASSERT_TRUE(world.TapWhenReady(ending + "/Close"));
+    ASSERT_TRUE(WaitShown("Common/Screens/Title"));
+    EXPECT_FALSE(world.Shown(ending));
+    EXPECT_EQ(world.Game().Engine().Scenes().Find("Daily"), nullptr) << "no play scene is left under the title";
+    EXPECT_EQ(world.Game().Engine().Scenes().Find("PlayersRoom"), nullptr);
+    EXPECT_EQ(DeviceRecords().System.PlayersName, "Mio") << "the player's name stays for the next voyage";
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ void CheckTextTable(const ContentSet& set, Faults& faults) {
             continue;
         }
         const bool takesValue = *key == LocalizeKey::AskToSave || *key == LocalizeKey::AskToLoad ||
-                                *key == LocalizeKey::AskToDownload;
+                                *key == LocalizeKey::AskToDownload || *key == LocalizeKey::AdvertSecondsLeft;
         for (std::size_t i = 1; i < 3; ++i) {
             if ((cells[i].find("${value}") != std::string::npos) != takesValue) {
                 faults.Add(file, number,

@@ -6,10 +6,14 @@
 // the player stuck on one side, so only a real route proves it. Every door's
 // trigger area in the built room scene holds floor the player can walk to: a
 // door stands in the wall, off the floor, and an area with no floor in it
-// never shows its icon, so the door could never be used.
+// never shows its icon, so the door could never be used. And no arrival puts
+// the player (its own box) inside a door's area: a player who came through a
+// door would find its icon lit at once, and the door back a tap away.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <vector>
 
 #include "contentcheck/ContentSet.hpp"
@@ -73,17 +77,32 @@ void CheckDoors(const ContentSet& set, const RoomPlan& plan, const engine::Walka
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         return;
     }
+    struct Box {
+        std::string name;
+        engine::Vector2 centre;
+        engine::Vector2 size;
+    };
+    std::vector<Box> doorAreas;
+    engine::Vector2 playerSize{0.5F, 0.5F};
     for (const auto& object : scene["objects"]) {
         const auto components = object.value("components", nlohmann::ordered_json::array());
         const nlohmann::ordered_json* door = nullptr;
         const nlohmann::ordered_json* collider = nullptr;
+        bool player = false;
         for (const auto& component : components) {
             const std::string type = component.value("type", "");
             if (type == "TriggerDoorView") {
                 door = &component;
             } else if (type == "Collider2D") {
                 collider = &component;
+            } else if (type == "PlayerFigureView") {
+                player = true;
             }
+        }
+        if (player && collider != nullptr) {
+            const auto size = collider->value("fields", nlohmann::ordered_json::object())
+                                  .value("size", nlohmann::ordered_json::array({0.5, 0.5}));
+            playerSize = {Number(size, 0), Number(size, 1)};
         }
         if (door == nullptr) {
             continue;
@@ -98,12 +117,24 @@ void CheckDoors(const ContentSet& set, const RoomPlan& plan, const engine::Walka
         const auto size = fields.value("size", nlohmann::ordered_json::array({1, 1}));
         const auto offset = fields.value("offset", nlohmann::ordered_json::array({0, 0}));
         const engine::Vector2 centre{Number(position, 0) + Number(offset, 0), Number(position, 1) + Number(offset, 1)};
+        doorAreas.push_back({name, centre, {Number(size, 0), Number(size, 1)}});
         const auto floor = FloorInBox(area, centre, {Number(size, 0), Number(size, 1)});
         if (!floor) {
             faults.Add(file, 0, fmt::format("the trigger area of {} holds no floor; the player can never stand in it",
                                             name));
         } else if (area.FindPath(from, *floor).status != engine::NavPathStatus::Complete) {
             faults.Add(file, 0, fmt::format("the trigger area of {} cannot be walked to", name));
+        }
+    }
+    for (const auto& door : plan.doors) {
+        const engine::Vector2 at{static_cast<float>(door.arrive.x), static_cast<float>(door.arrive.y)};
+        for (const Box& box : doorAreas) {
+            // Boxes that only touch do not overlap.
+            if (std::abs(at.x - box.centre.x) < (playerSize.x + box.size.x) / 2 &&
+                std::abs(at.y - box.centre.y) < (playerSize.y + box.size.y) / 2) {
+                faults.Add(file, 0, fmt::format("the arrival from {} puts the player inside the trigger area of {}",
+                                                door.to, box.name));
+            }
         }
     }
 }

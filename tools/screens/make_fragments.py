@@ -192,7 +192,7 @@ def title():
         comp("SettingView", {"uiView": "#settings.screen/UiView", "localizeTextViews": texts,
                              "localizeImageViews": ["#title.logo/LocalizedImage"]}, ["ISettingView"]),
         comp("AudioConfig", {"bgmSlider": "#settings.bgm/Slider", "seSlider": "#settings.se/Slider"},
-             ["IAudioDevice"])]))
+             ["IAudioDevice", "IVolumeSliders"])]))
     o.append(obj("settings.panel", "settings.screen", "Panel", rect((0, 0), (1000, 640)),
                  [image("sprites/ui/panel", sliced=True)]))
 
@@ -297,12 +297,14 @@ def card(prefix, slot, parent, pos, mode):
                  [image(color=INK, raycast=False)]))
     o.append(obj(id_ + "Shot", id_, "ScreenShot", rect((14, 0), (178, 100), (0, 0.5), (0, 0.5)),
                  [image("sprites/icons/player", raycast=False)]))
-    # Shown by the card for a record without a picture, as a band across the
-    # foot of the icon; an empty slot keeps the icon alone.
-    o.append(obj(id_ + "NoShot", id_, "NoScreenShot", rect((14, -39), (178, 22), (0, 0.5), (0, 0.5)),
-                 [image(color="#2E2930CC", raycast=False)], active=False))
-    o.append(label(id_ + "NoShotText", id_ + "NoShot", "Note", "No picture  画像なし", (0, 0), (178, 22), 14,
-                   color=SAIL))
+    # Shown by the card for a record without a picture: a quiet note at the
+    # right end of the name's row, clear of the portrait the card shows
+    # instead (the player's names are at most seven characters, so the row
+    # has room); an empty slot keeps the portrait alone.
+    o.append(obj(id_ + "NoShot", id_, "NoScreenShot", rect((540, 12), (150, 24), (0, 0.5), (1, 0.5)),
+                 [], active=False))
+    o.append(label(id_ + "NoShotText", id_ + "NoShot", "Note", "No picture  画像なし", (0, 0), (150, 24), 14,
+                   "MiddleRight", color=INK))
     o[-1]["rect"] = stretch()
     o[-1]["components"][0]["fields"]["raycastTarget"] = False
     o.append(t("Label", "SlotLabel", label_text, (206, 44), (140, 30), 22))

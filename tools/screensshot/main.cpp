@@ -1,6 +1,7 @@
 // vt-screens-shot: the screens around play in a real window.
 //
 //   vt-screens-shot --screen title|settings|save|load|boot|confirm --content DIR [--screenshot out.png] [--software] [--play]
+//                   [--size WxH]
 //
 // Assembles the Common scene from the content's fragments (DIR/scenes/Common),
 // draws the pictures it names with the game's art tool, loads the text table
@@ -9,9 +10,11 @@
 // load) screen with three filled slots (an event save without a picture, two
 // free-play saves with pictures, the newest marked), the save confirmation over
 // it, or the boot's download prompt. Runs 60 frames of 16 ms and captures the last into a PNG.
+// The screen is 1334 x 750 pixels unless `--size` names another (a 4:3 tablet: 1024x768).
 // Exit code 0 on success.
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -107,7 +110,8 @@ void FillThreeSlots(engine::Scene& common, const storage::IDataDirectory& data, 
     slots.SetData(table, {"恵比寿[釣りもの]", "", "", "", "", ""});
 }
 
-int Run(const std::string& screen, const fs::path& content, const std::string& screenshot, bool software, bool play) {
+int Run(const std::string& screen, const fs::path& content, const std::string& screenshot, bool software, bool play,
+        int width, int height) {
     engine::MemorySource files;
     const fs::path art = fs::temp_directory_path() / ("vt-screens-art-" + std::to_string(::getpid()));
     art::DrawTitle(art);
@@ -126,7 +130,7 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
     // lets go of its instances when it goes.
     auto data = std::make_shared<storage::TemporaryDataDirectory>();
     SaveTuple saveTuple(*data);
-    shot::ShotStage stage("vt-screens-shot", files, software, "Vantorel");
+    shot::ShotStage stage("vt-screens-shot", files, software, "Vantorel", width, height);
     if (!stage.IsReady()) {
         return 1;
     }
@@ -194,6 +198,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     bool software = false;
     bool play = false;
+    int width = 1334;
+    int height = 750;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--screen" && i + 1 < argc) {
@@ -206,6 +212,8 @@ int main(int argc, char** argv) {
             software = true;
         } else if (arg == "--play") {
             play = true;
+        } else if (arg == "--size" && i + 1 < argc &&
+                   std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
         } else {
             screen.clear();
             break;
@@ -215,8 +223,8 @@ int main(int argc, char** argv) {
          screen != "confirm") || content.empty()) {
         std::fprintf(stderr,
                      "usage: vt-screens-shot --screen title|settings|save|load|boot|confirm --content DIR [--screenshot out.png] [--software] "
-                     "[--play]\n");
+                     "[--play] [--size WxH]\n");
         return 2;
     }
-    return Run(screen, content, screenshot, software, play);
+    return Run(screen, content, screenshot, software, play, width, height);
 }

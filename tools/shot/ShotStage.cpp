@@ -36,7 +36,8 @@ void AddFolder(engine::MemorySource& files, const std::filesystem::path& folder)
     }
 }
 
-ShotStage::ShotStage(std::string tool, engine::MemorySource& files, bool software, const std::string& title)
+ShotStage::ShotStage(std::string tool, engine::MemorySource& files, bool software, const std::string& title,
+                     int width, int height)
     : _tool(std::move(tool)),
       _files(files),
       _software(software),
@@ -57,7 +58,8 @@ ShotStage::ShotStage(std::string tool, engine::MemorySource& files, bool softwar
         _fontCache.AddFile(key, japanese);
     }
     const sdl::RenderSources sources{&files, _codec, _fontCache};
-    _renderer = software ? sdl::SdlRenderer::OpenSoftware(sources) : sdl::SdlRenderer::OpenWindow(title, sources);
+    _renderer = software ? sdl::SdlRenderer::OpenSoftware(sources, width, height)
+                         : sdl::SdlRenderer::OpenWindow(title, sources, width, height);
     if (!_renderer) {
         Fail("no renderer could be opened");
         return;
@@ -66,6 +68,7 @@ ShotStage::ShotStage(std::string tool, engine::MemorySource& files, bool softwar
     ui::RegisterUiComponents(_registry);
     audio::RegisterAudioComponents(_registry);
     _engine = std::make_unique<engine::Engine>(_scheduler, files, _registry);
+    _engine->SetScreenSize(width, height);
     _ui = std::make_unique<ui::UiSystem>(*_engine, _fonts);
     _ui->SetFallbackFonts({"fonts/ui-latin", "fonts/ui-jp"});
     _engine->Scenes().SetProjectContext(&_project);

@@ -39,8 +39,10 @@ void AddFolder(engine::MemorySource& files, const std::filesystem::path& folder)
 class ShotStage {
 public:
     // `tool` names the program in its messages; `files` must outlive the stage.
-    // Check `IsReady()` before anything else.
-    ShotStage(std::string tool, engine::MemorySource& files, bool software, const std::string& title);
+    // The screen is `width` x `height` pixels. Check `IsReady()` before
+    // anything else.
+    ShotStage(std::string tool, engine::MemorySource& files, bool software, const std::string& title,
+              int width = sdl::SdlRenderer::ScreenWidth, int height = sdl::SdlRenderer::ScreenHeight);
     ~ShotStage();
     ShotStage(const ShotStage&) = delete;
     ShotStage& operator=(const ShotStage&) = delete;

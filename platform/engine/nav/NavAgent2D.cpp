@@ -40,6 +40,15 @@ bool NavAgent2D::SetDestination(Vector3 target) {
     return true;
 }
 
+Vector3 NavAgent2D::NearestOnArea(Vector3 target) const {
+    const WalkableArea* area = Services().Navigation().AreaFor(Owner().OwnerScene());
+    if (area == nullptr || area->Empty()) {
+        return target;
+    }
+    const Vector2 nearest = area->NearestPoint(target.XY());
+    return {nearest.x, nearest.y, target.z};
+}
+
 void NavAgent2D::ResetPath() {
     _corners.clear();
     _destination = {Infinity, Infinity, Infinity};

@@ -40,6 +40,10 @@ public:
 
     // False when the agent has no walkable area or is disabled.
     bool SetDestination(Vector3 target);
+    // The point of the scene's walkable area nearest to `target` (the target
+    // itself when it lies on the area; its z is kept); the target unchanged
+    // when the scene has no area. Works while the agent is disabled.
+    Vector3 NearestOnArea(Vector3 target) const;
     Vector3 Destination() const { return _destination; }
     NavPathStatus PathStatus() const { return _status; }
     bool HasPath() const { return !_corners.empty(); }

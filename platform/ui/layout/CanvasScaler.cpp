@@ -16,6 +16,16 @@ struct FieldCodec<ui::ScaleMode> {
         ReadEnumByName(value, out, reader, names);
     }
 };
+template <>
+struct FieldCodec<ui::ScreenMatchMode> {
+    static void Read(const nlohmann::json& value, ui::ScreenMatchMode& out, FieldReader& reader) {
+        static const std::array<std::pair<const char*, ui::ScreenMatchMode>, 2> names{{
+            {"MatchWidthOrHeight", ui::ScreenMatchMode::MatchWidthOrHeight},
+            {"Expand", ui::ScreenMatchMode::Expand},
+        }};
+        ReadEnumByName(value, out, reader, names);
+    }
+};
 }  // namespace vt::engine
 
 namespace vt::ui {
@@ -27,6 +37,9 @@ float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
     if (_reference.x <= 0 || _reference.y <= 0 || screenWidth <= 0 || screenHeight <= 0) {
         return 1;
     }
+    if (_matchMode == ScreenMatchMode::Expand) {
+        return std::min(screenWidth / _reference.x, screenHeight / _reference.y);
+    }
     const float match = std::clamp(_match, 0.0F, 1.0F);
     const float byWidth = std::log2(screenWidth / _reference.x);
     const float byHeight = std::log2(screenHeight / _reference.y);
@@ -37,6 +50,7 @@ void CanvasScaler::Describe(engine::ComponentType<CanvasScaler>& type) {
     type.Field("mode", &CanvasScaler::_mode)
         .Field("reference", &CanvasScaler::_reference)
         .Field("match", &CanvasScaler::_match)
+        .Field("screenMatchMode", &CanvasScaler::_matchMode)
         .Field("scaleFactor", &CanvasScaler::_scaleFactor);
 }
 

@@ -40,6 +40,8 @@ float VerticalFactor(TextAnchor anchor) {
     }
 }
 
+constexpr float TabSpaces = 4;
+
 }  // namespace
 
 TextLayoutResult TextLayout::Run(const std::vector<StyledChar>& characters, const TextSettings& settings,
@@ -60,11 +62,15 @@ TextLayoutResult TextLayout::Run(const std::vector<StyledChar>& characters, cons
         Measured& m = measured[i];
         m.pixelSize = c.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale)))
                                  : basePixels;
-        m.face = fonts.Pick(settings.font, c.codePoint);
+        // A tab is blank space four spaces wide: no face has a glyph for it.
+        const bool tab = c.codePoint == U'\t';
+        m.face = fonts.Pick(settings.font, tab ? U' ' : c.codePoint);
         if (m.face == nullptr) {
             continue;
         }
-        m.advance = m.face->Glyph(c.codePoint, m.pixelSize, StyleOf(c.bold, c.italic)).advance + spacing;
+        m.advance = (tab ? TabSpaces : 1) *
+                        m.face->Glyph(tab ? U' ' : c.codePoint, m.pixelSize, StyleOf(c.bold, c.italic)).advance +
+                    spacing;
         if (i > 0 && measured[i - 1].face == m.face && characters[i - 1].codePoint != U'\n') {
             measured[i - 1].advance += m.face->Kerning(characters[i - 1].codePoint, c.codePoint, m.pixelSize);
         }
@@ -155,7 +161,7 @@ TextLayoutResult TextLayout::Run(const std::vector<StyledChar>& characters, cons
         for (std::size_t k = range.start; k < end; ++k) {
             const StyledChar& c = characters[k];
             LaidGlyph glyph;
-            glyph.codePoint = c.codePoint;
+            glyph.codePoint = c.codePoint == U'\t' ? U' ' : c.codePoint;
             glyph.face = measured[k].face;
             glyph.size = measured[k].pixelSize;
             glyph.bold = c.bold;

@@ -2,10 +2,13 @@
 // The sound settings panel's two volume sliders: every value a slider passes
 // through, so the player hears the change while dragging, and both values as
 // they stand when the panel is closed (`OnClose`, bound to its close button).
+// It also lends the two sliders to the view that shows the stored volumes on
+// them (IVolumeSliders), which lives in another scene.
 
 #include <utility>
 
 #include "adapters/controllers/IAudioDevice.hpp"
+#include "adapters/devices/IVolumeSliders.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/ComponentHandle.hpp"
 #include "engine/core/ComponentType.hpp"
@@ -14,7 +17,7 @@
 
 namespace vt {
 
-class AudioConfig final : public engine::Component, public IAudioDevice {
+class AudioConfig final : public engine::Component, public IAudioDevice, public IVolumeSliders {
 public:
     rx::Observable<float> BgmVolumeObservable() const override {
         return _bgmVolumeSubject.AsObservable();
@@ -26,9 +29,12 @@ public:
         return _decidedSubject.AsObservable();
     }
     void OnClose();
+    ui::Slider* BgmSlider() const override { return bgmSlider.Get(); }
+    ui::Slider* SeSlider() const override { return seSlider.Get(); }
 
     static void Describe(engine::ComponentType<AudioConfig>& type) {
         type.Exposes<IAudioDevice>()
+            .Exposes<IVolumeSliders>()
             .Field("bgmSlider", &AudioConfig::bgmSlider)
             .Field("seSlider", &AudioConfig::seSlider)
             .Handler<&AudioConfig::OnClose>("OnClose");

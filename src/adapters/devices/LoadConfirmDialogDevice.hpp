@@ -3,26 +3,18 @@
 // `LoadConfirm`).
 
 #include "adapters/controllers/ILoadConfirmDialogDevice.hpp"
-#include "engine/core/Component.hpp"
-#include "engine/core/ComponentType.hpp"
-#include "rx/Subject.hpp"
+#include "adapters/devices/ConfirmButtonDevice.hpp"
 
 namespace vt {
 
-class LoadConfirmDialogDevice final : public engine::Component, public ILoadConfirmDialogDevice {
+class LoadConfirmDialogDevice final : public ConfirmButtonDevice<ILoadConfirmDialogDevice> {
 public:
-    rx::Observable<rx::Unit> LoadConfirmedObservable() const override {
-        return _loadConfirmedSubject.AsObservable();
-    }
-    void LoadConfirm() { _loadConfirmedSubject.OnNext(); }
+    rx::Observable<rx::Unit> LoadConfirmedObservable() const override { return Confirmations(); }
+    void LoadConfirm() { Confirm(); }
 
     static void Describe(engine::ComponentType<LoadConfirmDialogDevice>& type) {
-        type.Exposes<ILoadConfirmDialogDevice>().Handler<&LoadConfirmDialogDevice::LoadConfirm>(
-            "LoadConfirm");
+        type.Exposes<ILoadConfirmDialogDevice>().Handler<&LoadConfirmDialogDevice::LoadConfirm>("LoadConfirm");
     }
-
-private:
-    rx::Subject<rx::Unit> _loadConfirmedSubject;
 };
 
 }  // namespace vt

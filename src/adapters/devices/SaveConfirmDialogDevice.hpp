@@ -3,26 +3,18 @@
 // `SaveConfirm`).
 
 #include "adapters/controllers/ISaveConfirmDialogDevice.hpp"
-#include "engine/core/Component.hpp"
-#include "engine/core/ComponentType.hpp"
-#include "rx/Subject.hpp"
+#include "adapters/devices/ConfirmButtonDevice.hpp"
 
 namespace vt {
 
-class SaveConfirmDialogDevice final : public engine::Component, public ISaveConfirmDialogDevice {
+class SaveConfirmDialogDevice final : public ConfirmButtonDevice<ISaveConfirmDialogDevice> {
 public:
-    rx::Observable<rx::Unit> SaveConfirmedObservable() const override {
-        return _saveConfirmedSubject.AsObservable();
-    }
-    void SaveConfirm() { _saveConfirmedSubject.OnNext(); }
+    rx::Observable<rx::Unit> SaveConfirmedObservable() const override { return Confirmations(); }
+    void SaveConfirm() { Confirm(); }
 
     static void Describe(engine::ComponentType<SaveConfirmDialogDevice>& type) {
-        type.Exposes<ISaveConfirmDialogDevice>().Handler<&SaveConfirmDialogDevice::SaveConfirm>(
-            "SaveConfirm");
+        type.Exposes<ISaveConfirmDialogDevice>().Handler<&SaveConfirmDialogDevice::SaveConfirm>("SaveConfirm");
     }
-
-private:
-    rx::Subject<rx::Unit> _saveConfirmedSubject;
 };
 
 }  // namespace vt

@@ -82,7 +82,17 @@ tasks::Task<Coordinate> PlayerFigureView::WalkAsync(std::shared_ptr<PlayerFigure
                                                     Coordinate position,
                                                     tasks::CancellationToken cancellationToken) {
     tasks::FrameScheduler& scheduler = self->Services().Scheduler();
-    const engine::Vector3 destination = OnFloor(position);
+    // A target off the floor (a tap on a door standing in the wall, on the
+    // wall above the floor, past the floor's edge) means the floor's point
+    // nearest to it: the player walks up to the wall there, and for a door
+    // into the part of its area that lies on the floor. The route check below
+    // then concerns that point, so only a target whose nearest floor is a
+    // floor apart, which no route reaches, leaves the figure standing.
+    engine::Vector3 destination = OnFloor(position);
+    if (const engine::NavAgent2D* agent = self->_agent.Get()) {
+        destination = agent->NearestOnArea(destination);
+    }
+    const Coordinate goal(destination);
 
     // A walk to another target takes over: the running walk ends at its stop
     // detector's next check. A second walk to the same target lets the running
@@ -115,8 +125,8 @@ tasks::Task<Coordinate> PlayerFigureView::WalkAsync(std::shared_ptr<PlayerFigure
     self->SetWalking(true);
 
     // The route to this target, not the one the agent held from the last walk:
-    // a target the floor reaches only partly (off the floor) or not at all
-    // leaves the figure standing.
+    // a target on a floor apart, which the player's floor reaches only partly
+    // or not at all, leaves the figure standing.
     if (!agent->SetDestination(destination) || agent->PathStatus() != engine::NavPathStatus::Complete) {
         agent->ResetPath();
         self->SetWalking(false);
@@ -140,7 +150,7 @@ tasks::Task<Coordinate> PlayerFigureView::WalkAsync(std::shared_ptr<PlayerFigure
         tasks::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, self->DestroyToken()});
     bool cancelled = false;
     for (;;) {
-        if (!self->IsAlive() || self->Position() == position) {
+        if (!self->IsAlive() || self->Position() == goal) {
             break;
         }
         if (scheduler.Time() >= checkAt) {

@@ -7,9 +7,11 @@
 //
 // A walk ends on exact arrival, or once the figure has not moved for 0.1 s (it
 // came to rest short of the target, or a walk to another target took over).
-// A walk to a new target first winds the running one down, then starts. The
-// route to the new target is checked before the figure moves: a target the
-// room's floor cannot reach completely leaves the figure where it stands.
+// A walk to a new target first winds the running one down, then starts. A
+// target off the floor (a door in the wall, the wall above the floor) is
+// walked to as far as the floor goes: to the floor's point nearest to it.
+// The route to that point is checked before the figure moves: a point on a
+// floor apart, which no route reaches, leaves the figure where it stands.
 // The caller's cancellation (a pause) stops the figure and ends the walk with
 // the cancellation. A walk whose figure is destroyed completes with the last
 // known position.

@@ -1,32 +1,21 @@
 #pragma once
 // The question before a load from a slot ("Load AUTO[01]?"): written by
-// SetMessage, popped up by PopUp. Its buttons belong to the load controller's
-// device.
-
-#include <cstdint>
+// SetMessage, popped up by PopUp.
 
 #include "adapters/presenters/save/ILoadConfirmDialogView.hpp"
-#include "engine/core/Component.hpp"
-#include "engine/core/ComponentHandle.hpp"
-#include "engine/core/ComponentType.hpp"
-
-namespace vt::ui {
-class Text;
-class UiView;
-}  // namespace vt::ui
+#include "views/save/SlotQuestionPopup.hpp"
 
 namespace vt {
 
-class LoadConfirmDialogView final : public engine::Component, public ILoadConfirmDialogView {
+class LoadConfirmDialogView final : public SlotQuestionPopup, public ILoadConfirmDialogView {
 public:
-    void SetMessage(std::int32_t number) override;
-    void PopUp() override;
+    void SetMessage(std::int32_t number) override { WriteQuestion(LocalizeKey::AskToLoad, number); }
+    void PopUp() override { ShowPopup(); }
 
-    static void Describe(engine::ComponentType<LoadConfirmDialogView>& type);
-
-private:
-    engine::ComponentHandle<ui::Text> _questionText;
-    engine::ComponentHandle<ui::UiView> _uiPopup;
+    static void Describe(engine::ComponentType<LoadConfirmDialogView>& type) {
+        type.Exposes<ILoadConfirmDialogView>();
+        DescribeQuestionPopup(type);
+    }
 };
 
 }  // namespace vt

@@ -8,30 +8,18 @@
 #include <vector>
 
 #include "adapters/presenters/save/ILoadView.hpp"
-#include "engine/core/Component.hpp"
-#include "engine/core/ComponentHandle.hpp"
-#include "engine/core/ComponentType.hpp"
-#include "tasks/Task.hpp"
-
-namespace vt::ui {
-class Button;
-class UiView;
-}  // namespace vt::ui
+#include "views/save/SlotScreen.hpp"
 
 namespace vt {
 
-class LoadView final : public engine::Component, public ILoadView {
+class LoadView final : public SlotScreen, public ILoadView {
 public:
-    void Open() override;
-    void OnClose();
-    // What OnClose starts; completes once the screen has gone.
-    tasks::Task<> CloseAsync();
+    void Open() override { ShowScreen(); }
+    tasks::Task<> CloseAsync() override;
 
     static void Describe(engine::ComponentType<LoadView>& type);
 
 private:
-    engine::ComponentHandle<ui::UiView> _loadUiView;
-    std::vector<engine::ComponentHandle<ui::Button>> _loadSlots;
     std::vector<engine::ComponentHandle<ui::Button>> _adButtons;
 };
 

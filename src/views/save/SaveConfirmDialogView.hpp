@@ -1,30 +1,23 @@
 #pragma once
 // The question before a save into a slot ("Save to [02]?"), popped up with
-// the question written. Its buttons belong to the save controller's device.
-
-#include <cstdint>
+// the question written.
 
 #include "adapters/presenters/save/ISaveConfirmDialogView.hpp"
-#include "engine/core/Component.hpp"
-#include "engine/core/ComponentHandle.hpp"
-#include "engine/core/ComponentType.hpp"
-
-namespace vt::ui {
-class Text;
-class UiView;
-}  // namespace vt::ui
+#include "views/save/SlotQuestionPopup.hpp"
 
 namespace vt {
 
-class SaveConfirmDialogView final : public engine::Component, public ISaveConfirmDialogView {
+class SaveConfirmDialogView final : public SlotQuestionPopup, public ISaveConfirmDialogView {
 public:
-    void SetMessage(std::int32_t number) override;
+    void SetMessage(std::int32_t number) override {
+        WriteQuestion(LocalizeKey::AskToSave, number);
+        ShowPopup();
+    }
 
-    static void Describe(engine::ComponentType<SaveConfirmDialogView>& type);
-
-private:
-    engine::ComponentHandle<ui::Text> _questionText;
-    engine::ComponentHandle<ui::UiView> _uiPopup;
+    static void Describe(engine::ComponentType<SaveConfirmDialogView>& type) {
+        type.Exposes<ISaveConfirmDialogView>();
+        DescribeQuestionPopup(type);
+    }
 };
 
 }  // namespace vt

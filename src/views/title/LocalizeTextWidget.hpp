@@ -7,10 +7,11 @@
 
 #include <memory>
 
+#include "adapters/presenters/language/LocalizeTextView.hpp"
 #include "domain/LocalizeKey.hpp"
-#include "engine/core/Component.hpp"
 #include "engine/core/ComponentHandle.hpp"
 #include "engine/core/ComponentType.hpp"
+#include "views/title/LocalizedComponent.hpp"
 
 namespace vt::ui {
 class Text;
@@ -19,23 +20,16 @@ class Text;
 namespace vt {
 
 class LocalizeManager;
-class LocalizeTextView;
 
-class LocalizeTextWidget final : public engine::Component {
+class LocalizeTextWidget final : public LocalizedComponent<LocalizeTextView> {
 public:
     void Construct(std::shared_ptr<LocalizeManager> localize);
-    void ResetDisplay();
 
     static void Describe(engine::ComponentType<LocalizeTextWidget>& type);
-
-protected:
-    void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     engine::ComponentHandle<ui::Text> _text;
     LocalizeKey _localizeKey = LocalizeKey::None;
-    std::shared_ptr<LocalizeTextView> _view;
 };
 
 }  // namespace vt

@@ -5,7 +5,6 @@
 #include "adapters/presenters/language/IImageWidget.hpp"
 #include "adapters/presenters/language/LocalizeImageView.hpp"
 #include "domain/LocalizeManager.hpp"
-#include "engine/core/GameObject.hpp"
 #include "ui/widgets/Image.hpp"
 
 namespace vt {
@@ -27,41 +26,12 @@ private:
     engine::ComponentHandle<ui::Image> _image;
 };
 
-// The object's own widget when the scene names none.
-template <class Widget>
-engine::ComponentHandle<Widget> OwnIfUnset(engine::ComponentHandle<Widget> handle, engine::GameObject& owner) {
-    if (!handle) {
-        if (Widget* own = owner.Get<Widget>()) {
-            return engine::ComponentHandle<Widget>(own->template Self<Widget>());
-        }
-    }
-    return handle;
-}
-
 }  // namespace
 
 void LocalizedImage::Construct(std::shared_ptr<LocalizeManager> localize) {
-    _image = OwnIfUnset(_image, Owner());
+    _image = OwnIfUnset(_image);
     _view = std::make_shared<LocalizeImageView>(std::make_shared<ImageWidget>(_image), _japaneseSprite.Get(),
                                                 _englishSprite.Get(), std::move(localize));
-}
-
-void LocalizedImage::ResetDisplay() {
-    if (_view) {
-        _view->ResetDisplay();
-    }
-}
-
-void LocalizedImage::OnEnable() {
-    if (_view) {
-        _view->OnEnable();
-    }
-}
-
-void LocalizedImage::OnDestroy() {
-    if (_view) {
-        _view->Dispose();
-    }
 }
 
 void LocalizedImage::Describe(engine::ComponentType<LocalizedImage>& type) {

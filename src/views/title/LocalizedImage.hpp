@@ -6,10 +6,11 @@
 
 #include <memory>
 
+#include "adapters/presenters/language/LocalizeImageView.hpp"
 #include "engine/core/AssetRef.hpp"
-#include "engine/core/Component.hpp"
 #include "engine/core/ComponentHandle.hpp"
 #include "engine/core/ComponentType.hpp"
+#include "views/title/LocalizedComponent.hpp"
 
 namespace vt::ui {
 class Image;
@@ -18,24 +19,17 @@ class Image;
 namespace vt {
 
 class LocalizeManager;
-class LocalizeImageView;
 
-class LocalizedImage final : public engine::Component {
+class LocalizedImage final : public LocalizedComponent<LocalizeImageView> {
 public:
     void Construct(std::shared_ptr<LocalizeManager> localize);
-    void ResetDisplay();
 
     static void Describe(engine::ComponentType<LocalizedImage>& type);
-
-protected:
-    void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     engine::ComponentHandle<ui::Image> _image;
     engine::AssetRef<engine::Sprite> _japaneseSprite;
     engine::AssetRef<engine::Sprite> _englishSprite;
-    std::shared_ptr<LocalizeImageView> _view;
 };
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/DrawList.hpp"
 #include "support/engine/EngineHarness.hpp"
+#include "ui/layout/CanvasScaler.hpp"
 #include "ui/layout/RectTransform.hpp"
 #include "ui/widgets/Text.hpp"
 
@@ -52,6 +53,35 @@ TEST(Canvas, TheScalerFollowsTheHeightOfTheReference) {
         EXPECT_EQ(text->text, "12:00");
         ASSERT_NE(text->glyphs, nullptr);
         EXPECT_EQ(text->glyphs->glyphs.front().pixelSize, static_cast<int>(28 * c.scale));
+    }
+}
+
+// Expand keeps the whole reference area on the screen: on phones as wide as
+// the reference or wider it follows the height as match 1 does; on a 4:3
+// tablet it follows the width, where match 1 would cut the sides off.
+TEST(Canvas, TheExpandingScalerKeepsTheWholeReferenceOnEveryScreen) {
+    struct Case {
+        float width;
+        float height;
+        float byHeight;
+        float expand;
+    };
+    const Case cases[] = {
+        {1334, 750, 1, 1},
+        {2436, 1125, 1.5F, 1.5F},
+        {2400, 1080, 1.44F, 1.44F},
+        {1024, 768, 1.024F, 1024.0F / 1334},
+        {2048, 1536, 2.048F, 2048.0F / 1334},
+    };
+    vt::ui::CanvasScaler scaler;
+    for (const Case& c : cases) {
+        scaler.SetMatchMode(vt::ui::ScreenMatchMode::MatchWidthOrHeight);
+        EXPECT_NEAR(scaler.ScaleFor(c.width, c.height), c.byHeight, 1e-4) << c.width << "x" << c.height;
+        scaler.SetMatchMode(vt::ui::ScreenMatchMode::Expand);
+        const float scale = scaler.ScaleFor(c.width, c.height);
+        EXPECT_NEAR(scale, c.expand, 1e-4) << c.width << "x" << c.height;
+        EXPECT_LE(1334 * scale, c.width + 0.01F);
+        EXPECT_LE(750 * scale, c.height + 0.01F);
     }
 }
 

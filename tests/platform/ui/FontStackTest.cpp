@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/assets/MemorySource.hpp"
+#include "engine/core/ComponentRegistry.hpp"
+#include "engine/core/Engine.hpp"
 #include "log/Log.hpp"
+#include "tasks/FrameScheduler.hpp"
+#include "ui/UiSystem.hpp"
 #include "ui/text/CodePoints.hpp"
 #include "ui/text/NullFonts.hpp"
 
@@ -55,6 +63,65 @@ TEST(FontStack, AGlyphNoFaceHasIsLoggedOnceAndDrawnWithTheTextsFace) {
     const auto before = stack.Version();
     stack.SetFallbacks({fonts.Face("fonts/latin")});
     EXPECT_GT(stack.Version(), before);
+}
+
+// A library that ships only the faces it was given, as the program's does,
+// warns about any other key and remembers every key it was asked for.
+class ShippedFonts final : public IFontLibrary {
+public:
+    explicit ShippedFonts(std::vector<std::string> shipped) : _shipped(std::move(shipped)) {}
+    std::shared_ptr<const IFontFace> Face(std::string_view key) override {
+        asked.emplace_back(key);
+        for (const std::string& shipped : _shipped) {
+            if (shipped == key) {
+                return _fonts.Face(key);
+            }
+        }
+        log::Warning("{}: no such font file", key);
+        return nullptr;
+    }
+    std::vector<std::string> asked;
+
+private:
+    std::vector<std::string> _shipped;
+    NullFonts _fonts;
+};
+
+int Warnings(const log::Capture& capture) {
+    int count = 0;
+    for (const auto& entry : capture.Entries()) {
+        count += entry.severity == log::Severity::Warning ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(UiSystemFonts, AProgramThatChoosesItsFallbacksBeforeAnyTextNeverAsksForTheDefaultOnes) {
+    tasks::ManualFrameScheduler scheduler;
+    engine::MemorySource files;
+    engine::ComponentRegistry registry;
+    engine::Engine engine(scheduler, files, registry);
+    ShippedFonts fonts({"fonts/ui-latin", "fonts/ui-jp"});
+    log::Capture capture;
+    UiSystem ui(engine, fonts);
+    ui.SetFallbackFonts({"fonts/ui-latin", "fonts/ui-jp"});
+    ASSERT_EQ(ui.Fonts().Fallbacks().size(), 2U);
+    EXPECT_EQ(ui.Fonts().Pick(nullptr, U'A')->Key(), "fonts/ui-latin");
+    EXPECT_EQ(fonts.asked, (std::vector<std::string>{"fonts/ui-latin", "fonts/ui-jp"}));
+    EXPECT_EQ(Warnings(capture), 0);
+}
+
+TEST(UiSystemFonts, WithoutAChoiceTheFirstTextTakesTheDefaultsAndAMissingOneWarns) {
+    tasks::ManualFrameScheduler scheduler;
+    engine::MemorySource files;
+    engine::ComponentRegistry registry;
+    engine::Engine engine(scheduler, files, registry);
+    ShippedFonts fonts({UiSystem::DefaultFallbackFonts().front()});
+    log::Capture capture;
+    UiSystem ui(engine, fonts);
+    EXPECT_TRUE(fonts.asked.empty()) << "nothing is loaded before a text needs it";
+    EXPECT_EQ(ui.Fonts().Fallbacks().size(), 1U);
+    EXPECT_EQ(fonts.asked, UiSystem::DefaultFallbackFonts());
+    EXPECT_GE(Warnings(capture), 1) << "the default face that is not there is a missing font";
 }
 
 TEST(CodePoints, DecodesCountsAndCutsBetweenCharacters) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "log/Log.hpp"
 #include "ui/text/CodePoints.hpp"
 #include "ui/text/FontStack.hpp"
 #include "ui/text/NullFonts.hpp"
@@ -49,6 +50,19 @@ TEST(TextLayout, WrapsLatinAtSpacesAndJapaneseBetweenCharactersWithThePunctuatio
     TextWorld world;
     for (const Case& c : cases) {
         EXPECT_EQ(world.Lay(c.text, c.width).text, c.lines) << c.text;
+    }
+}
+
+TEST(TextLayout, ATabIsBlankSpaceFourSpacesWideAndNoMissingGlyph) {
+    TextWorld world;
+    log::Capture capture;
+    const TextLayoutResult laid = world.Lay("a\tb", 1000);
+    ASSERT_EQ(laid.glyphs.size(), 3U);
+    EXPECT_EQ(laid.glyphs[1].codePoint, U' ');
+    EXPECT_FLOAT_EQ(laid.glyphs[1].advance, 40);
+    EXPECT_FLOAT_EQ(laid.glyphs[2].x, 50);
+    for (const auto& entry : capture.Entries()) {
+        EXPECT_NE(entry.severity, log::Severity::Warning) << entry.message;
     }
 }
 

@@ -1,31 +1,14 @@
 #pragma once
-// A recording fake of the event load button; `IsActive` tells whether the
-// rules left it tappable.
+// A recording fake of the event load button; a tap is `ClickSubject`.
 
-#include "rx/Subject.hpp"
-#include "support/FakeCalls.hpp"
+#include "support/controllers/FakeEventStageButton.hpp"
 #include "usecases/ports/controllers/IEventLoadButtonController.hpp"
 
 namespace vt::fakes {
 
-class FakeEventLoadButtonController final : public IEventLoadButtonController {
+class FakeEventLoadButtonController final : public FakeEventStageButton<IEventLoadButtonController> {
 public:
-    rx::Subject<rx::Unit> OnClickLoadSubject;
-    CallLog<> ActivateCalls;
-    CallLog<> DeactivateCalls;
-    bool IsActive = false;
-
-    rx::Observable<rx::Unit> OnClickLoadObservable() const override {
-        return OnClickLoadSubject.AsObservable();
-    }
-    void Activate() override {
-        ActivateCalls.Record();
-        IsActive = true;
-    }
-    void Deactivate() override {
-        DeactivateCalls.Record();
-        IsActive = false;
-    }
+    rx::Observable<rx::Unit> OnClickLoadObservable() const override { return ClickSubject.AsObservable(); }
 };
 
 }  // namespace vt::fakes

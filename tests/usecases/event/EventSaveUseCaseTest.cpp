@@ -30,9 +30,9 @@ TEST(EventSaveUseCase, ATapOpensItsScreenWithoutAskingAgain) {
     world.BuildStage();
     // The replay flag set later does not matter: the buttons were decided.
     world.event->StartEventLog();
-    world.saveButton->OnClickSaveSubject.OnNext({});
-    world.loadButton->OnClickLoadSubject.OnNext({});
-    world.loadButton->OnClickLoadSubject.OnNext({});
+    world.saveButton->ClickSubject.OnNext({});
+    world.loadButton->ClickSubject.OnNext({});
+    world.loadButton->ClickSubject.OnNext({});
     EXPECT_EQ(world.savePresenter->OpenCalls.Count(), 1U);
     EXPECT_EQ(world.loadPresenter->OpenCalls.Count(), 2U);
 }
@@ -45,7 +45,7 @@ TEST(EventSaveUseCase, EachStageOfAReplayDecidesAgainWithTheSameFlag) {
     EXPECT_EQ(world.saveButton->DeactivateCalls.Count(), 2U);
     EXPECT_TRUE(world.saveButton->ActivateCalls.Empty());
     world.DisposeStage();
-    world.saveButton->OnClickSaveSubject.OnNext({});
+    world.saveButton->ClickSubject.OnNext({});
     EXPECT_TRUE(world.savePresenter->OpenCalls.Empty());
 }
 

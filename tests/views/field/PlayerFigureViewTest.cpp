@@ -1,6 +1,6 @@
 // The player's walk in the fixture store room, on the figure alone: where a
-// walk ends (arrival, a target the floor cannot reach, the figure's own
-// position), a new target taking over a walk, a second walk to the same
+// walk ends (arrival, a target off the floor, one on the floor apart that no
+// route reaches, the figure's own position), a new target taking over a walk, a second walk to the same
 // target, a pause, a teleport, and the room going away mid-walk.
 
 #include <gtest/gtest.h>
@@ -67,8 +67,11 @@ TEST(PlayerFigureView, AWalkEndsWhereItShould) {
         {"around the corner to the lower right", Coordinate(3, -2), Coordinate(3, -2)},
         {"within the upper left", Coordinate(-5, 0.5F), Coordinate(-5, 0.5F)},
         {"where the player stands", Coordinate(-3, 0), Coordinate(-3, 0)},
-        {"off the floor: the player stays", Coordinate(3, 0.5F), Coordinate(-3, 0)},
-        {"under the floor: the player stays", Coordinate(-3, -4), Coordinate(-3, 0)},
+        {"on the floor apart: the player stays", Coordinate(3, 0.5F), Coordinate(-3, 0)},
+        {"off the floor nearest to the floor apart: the player stays", Coordinate(3, 2), Coordinate(-3, 0)},
+        {"under the floor: up to its front edge", Coordinate(-3, -4), Coordinate(-3, -3)},
+        {"past the right end, around the corner: up to the end", Coordinate(7, -2), Coordinate(6, -2)},
+        {"above the upper left: up to its back edge", Coordinate(-4, 2.5F), Coordinate(-4, 1)},
     };
     for (const Case& c : cases) {
         FigureWorld world;
@@ -139,7 +142,7 @@ TEST(PlayerFigureView, AWalkAfterATeleportThatCannotStartAnswersWhereThePlayerWa
     world.figure->Teleport(Coordinate(2, -2));
     EXPECT_EQ(world.Walking(), 0);
     Walk walk;
-    world.Start(walk, Coordinate(2, 3));  // off the floor
+    world.Start(walk, Coordinate(2, 3));  // nearest to the floor apart
     world.StepUntil(walk);
     ASSERT_TRUE(walk.reached);
     EXPECT_EQ(*walk.reached, Coordinate(2, -2));

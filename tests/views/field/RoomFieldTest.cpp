@@ -59,16 +59,36 @@ TEST(RoomField, AFloorTapWalksAroundTheCornerFacingTheWayItGoesAndReportsWhereIt
     EXPECT_EQ(world.Where("Camera"), Coordinate(2, -1.5F)) << "the camera follows the player";
 }
 
-TEST(RoomField, ATapOffTheFloorLeavesThePlayerStandingAndTheNextTapWalks) {
+TEST(RoomField, ATapOnTheFloorApartLeavesThePlayerStandingAndATapOffTheFloorWalksToItsEdge) {
     RoomFieldWorld world;
-    world.TapFloor(Coordinate(3, 0.5F));  // above the right half, which ends at y = -1
+    world.TapFloor(Coordinate(3, 0.5F));  // on the raised floor apart, which no route reaches
     world.WalkOn();
     EXPECT_EQ(world.Where("Player"), Coordinate(-3, 0));
     EXPECT_EQ(world.saveData->Coordinate, (engine::Vector2{-3, 0}));
 
+    // On the wall above the upper left: as far as the floor goes.
+    world.TapFloor(Coordinate(-5, 2.5F));
+    world.WalkOn();
+    EXPECT_EQ(world.Where("Player"), Coordinate(-5, 1));
+    EXPECT_EQ(world.saveData->Coordinate, (engine::Vector2{-5, 1}));
+
     world.TapFloor(Coordinate(-5, 0.5F));
     world.WalkOn();
     EXPECT_EQ(world.Where("Player"), Coordinate(-5, 0.5F));
+}
+
+TEST(RoomField, ATapOnTheWallBehindTheDoorWalksIntoTheDoorsAreaAndLightsItsIcon) {
+    RoomFieldWorld world;
+    engine::GameObject& icon = world.Object("DoorToCorridor/IconCanvas/Icon");
+    world.TapFloor(Coordinate(2, -2));  // the door is off the screen from the start
+    world.WalkOn();
+    EXPECT_FALSE(icon.ActiveSelf());
+
+    // Past the floor's right end, where the door leads out through the wall.
+    world.TapFloor(Coordinate(6.6F, -1.8F));
+    world.WalkOn();
+    EXPECT_EQ(world.Where("Player"), Coordinate(6, -1.8F));
+    EXPECT_TRUE(icon.ActiveSelf());
 }
 
 TEST(RoomField, TheCharactersStandInTheirRoomsAndHoldStillWhileThePlayerIsBesideThem) {

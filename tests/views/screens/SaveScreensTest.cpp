@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ScreensWorld.hpp"
+#include "ui/layout/RectTransform.hpp"
 #include "adapters/controllers/ILoadConfirmDialogDevice.hpp"
 #include "adapters/controllers/ISaveConfirmDialogDevice.hpp"
 #include "adapters/controllers/ISlotDevice.hpp"
@@ -115,6 +116,19 @@ TEST(SaveScreens, ThreeFilledSlotsShowTheirRecordsOnBothScreensWithTheNewestManu
         EXPECT_EQ(world.TextAt(newest + "Weather"), "");  // no weather for its month
         EXPECT_EQ(world.Get<ui::Image>(newest + "ScreenShot").SpriteKey(), "sprites/icons/player");
         EXPECT_TRUE(world.Active(newest + "NoScreenShot"));
+        // The note stands clear of the portrait shown instead of the picture
+        // and of the card's other texts, inside the card.
+        world.harness.Step();  // lays the note out now it is shown
+        const auto rectOf = [&](const std::string& path) { return ui::RectTransform(*world.Find(path)).ScreenRect(); };
+        const engine::RectF note = rectOf(newest + "NoScreenShot/Note");
+        const engine::RectF card = rectOf(newest.substr(0, newest.size() - 1));
+        for (const char* other : {"ScreenShot", "ShotMount", "RealTime", "SlotLabel", "Month", "Time", "Room", "Weather",
+                                  "EventInfo"}) {
+            EXPECT_FALSE(note.Overlaps(rectOf(newest + other))) << other;
+        }
+        EXPECT_TRUE(note.x >= card.x && note.XMax() <= card.XMax() && note.y >= card.y && note.YMax() <= card.YMax())
+            << note.x << "," << note.y << " " << note.width << "x" << note.height << " in " << card.x << "," << card.y
+            << " " << card.width << "x" << card.height;
 
         const std::string event = world.Card(screen, 0);
         EXPECT_EQ(world.TextAt(event + "EventInfo"), "Ebisu[The Catch]");

@@ -76,22 +76,16 @@ inline std::string ReadContent(const std::string& path) {
     return text.str();
 }
 
-// The base canvases of Common (as the base fragment makes them) and the
-// screens' fragments, in file-name order.
+// The base canvases of Common (from the base fragment) and the screens'
+// fragments, in file-name order.
 inline std::string CommonScene() {
     nlohmann::json scene = {{"scene", "Common"}, {"objects", nlohmann::json::array()}};
-    int order = 30;
-    for (const char* id : {"screens", "popups", "fade", "boot"}) {
-        scene["objects"].push_back({{"id", id},
-                                    {"name", std::string(1, static_cast<char>(std::toupper(id[0]))) + (id + 1)},
-                                    {"layer", "UI"},
-                                    {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
-                                    {"components",
-                                     {{{"type", "Canvas"}, {"fields", {{"mode", "Overlay"}, {"sortingOrder", order}}}},
-                                      {{"type", "CanvasScaler"},
-                                       {"fields",
-                                        {{"mode", "ScaleWithScreenSize"}, {"reference", {1334, 750}}, {"match", 1}}}}}}});
-        order += 10;
+    const nlohmann::json base = nlohmann::json::parse(ReadContent("scenes/Common/00-base.scene.json"));
+    for (const auto& object : base["objects"]) {
+        if (object.contains("components") && !object["components"].empty() &&
+            object["components"][0]["type"] == "Canvas") {
+            scene["objects"].push_back(object);
+        }
     }
     for (const char* fragment : {"10-boot", "20-title", "30-save"}) {
         const nlohmann::json part = nlohmann::json::parse(ReadContent(std::string("scenes/Common/") + fragment + ".scene.json"));
