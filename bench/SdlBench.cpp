@@ -1,5 +1,7 @@
 // The SDL back end's frame budget, on the software raster (no display):
-// - a room frame of 300 sprites drawn from three pictures;
+// - a room frame of 300 sprites drawn from three pictures, drawn whole and
+//   unchanged (kept from the frame before);
+// - a boot frame: the opaque loading screen over the title fading in;
 // - a save screenshot: reading back the 1334 x 750 frame and encoding it as
 //   JPEG at quality 75 (target: under 8 ms together).
 
@@ -32,10 +34,51 @@ void BM_SoftwareRasterDraws300Sprites(benchmark::State& state) {
     const engine::DrawList frame = RoomFrame();
     raster.renderer->Draw(frame);  // the textures are uploaded once
     for (auto _ : state) {
+        raster.renderer->ForgetDrawnFrame();  // drawn whole each time, not kept from the last
         raster.renderer->Draw(frame);
     }
 }
 BENCHMARK(BM_SoftwareRasterDraws300Sprites)->Unit(benchmark::kMillisecond);
+
+// The same room frame again: the target already holds it.
+void BM_SoftwareRasterUnchangedFrame(benchmark::State& state) {
+    Raster raster;
+    const engine::DrawList frame = RoomFrame();
+    raster.renderer->Draw(frame);
+    for (auto _ : state) {
+        raster.renderer->Draw(frame);
+    }
+}
+BENCHMARK(BM_SoftwareRasterUnchangedFrame)->Unit(benchmark::kMillisecond);
+
+// A boot frame: the title fading in (a screen-sized picture at half strength,
+// its buttons) under the opaque loading screen with its moving icon.
+void BM_SoftwareRasterLoadingScreenOverTheFadingTitle(benchmark::State& state) {
+    Raster raster;
+    const auto background = engine::Sprite::FromImage("background", engine::Image(1334, 750, 40, 90, 160));
+    const auto icon = engine::Sprite::FromImage("icon", engine::Image(64, 64, 250, 250, 250));
+    engine::DrawList frame;
+    const auto add = [&frame](engine::SpriteRef sprite, engine::RectF rect, engine::Color color) {
+        engine::DrawCommand command;
+        command.kind = engine::DrawKind::Sprite;
+        command.sprite = std::move(sprite);
+        command.screenRect = rect;
+        command.color = color;
+        frame.Add(std::move(command));
+    };
+    add(background, {0, 0, 1334, 750}, {1, 1, 1, 0.5F});
+    for (int i = 0; i < 3; ++i) {
+        add(icon, {37, 97 + 90.0F * static_cast<float>(i), 300, 76}, {1, 1, 1, 0.25F});
+    }
+    add(nullptr, {0, 0, 1334, 750}, {0.1F, 0.1F, 0.12F, 1});
+    add(icon, {1232, 28, 64, 64}, {1, 1, 1, 1});
+    raster.renderer->Draw(frame);
+    for (auto _ : state) {
+        raster.renderer->ForgetDrawnFrame();
+        raster.renderer->Draw(frame);
+    }
+}
+BENCHMARK(BM_SoftwareRasterLoadingScreenOverTheFadingTitle)->Unit(benchmark::kMillisecond);
 
 void BM_CaptureAndJpegEncodeOfTheScreen(benchmark::State& state) {
     Raster raster;

@@ -56,6 +56,13 @@ SDL_Texture* SdlPainter::Upload(const engine::Image& image) {
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), static_cast<int>(image.Stride()));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    bool opaque = true;
+    for (std::size_t alpha = 3; alpha < image.pixels.size() && opaque; alpha += 4) {
+        opaque = image.pixels[alpha] == 255;
+    }
+    if (opaque) {
+        _opaque.insert(texture);
+    }
     return texture;
 }
 
@@ -106,6 +113,9 @@ SDL_Texture* SdlPainter::TextureOf(const DrawCommand& command) {
         const engine::Image* image = command.sprite->image.get();
         auto found = _runtime.find(image);
         if (found == _runtime.end() || found->second.first.expired()) {
+            if (found != _runtime.end()) {
+                _opaque.erase(found->second.second.get());
+            }
             TexturePtr texture(Upload(*image));
             found = _runtime.insert_or_assign(image, std::make_pair(std::weak_ptr<const engine::Image>(
                                                                         command.sprite->image),
@@ -147,6 +157,23 @@ const SdlPainter::Glyph* SdlPainter::GlyphOf(const std::string& face, char32_t c
 
 void SdlPainter::DrawQuad(SDL_Texture* texture, const RectF& rect, Color color, bool flipX, bool flipY,
                           int height) {
+    const SDL_Color tint = ToSdl(color);
+    if (texture == _white.get() && texture != nullptr) {
+        // One colour on whole pixels: a fill covers the very pixels the two
+        // triangles would, at a fraction of the cost.
+        const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-4F; };
+        if (whole(rect.x) && whole(rect.y) && whole(rect.width) && whole(rect.height)) {
+            if (tint.a == 0 || rect.width <= 0 || rect.height <= 0) {
+                return;
+            }
+            const SDL_Rect area = ToSdlRect(rect, height);
+            SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
+            SDL_SetRenderDrawBlendMode(_renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderFillRect(_renderer, &area);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            return;
+        }
+    }
     const float left = rect.x;
     const float right = rect.XMax();
     const float top = static_cast<float>(height) - rect.YMax();
@@ -155,7 +182,6 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const RectF& rect, Color color, 
     const float u1 = 1.0F - u0;
     const float v0 = flipY ? 1.0F : 0.0F;
     const float v1 = 1.0F - v0;
-    const SDL_Color tint = ToSdl(color);
     const SDL_Vertex vertices[4] = {
         {{left, top}, tint, {u0, v0}},
         {{right, top}, tint, {u1, v0}},
@@ -166,10 +192,18 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const RectF& rect, Color color, 
     SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
 }
 
-void SdlPainter::DrawText(const DrawCommand& command, int height) {
+void SdlPainter::DrawText(const DrawCommand& command, int width, int height) {
     if (!command.glyphs) {
         DrawUnlaidText(command, height);
         return;
+    }
+    RectF visible{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    if (command.clipped) {
+        const float left = std::max(visible.x, command.clipRect.x);
+        const float bottom = std::max(visible.y, command.clipRect.y);
+        const float right = std::min(visible.XMax(), command.clipRect.XMax());
+        const float top = std::min(visible.YMax(), command.clipRect.YMax());
+        visible = {left, bottom, right - left, top - bottom};
     }
     const engine::DrawText& text = *command.glyphs;
     for (const engine::DrawGlyph& glyph : text.glyphs) {
@@ -183,6 +217,10 @@ void SdlPainter::DrawText(const DrawCommand& command, int height) {
         }
         const RectF box{glyph.pen.x, glyph.pen.y + static_cast<float>(drawn->ascent - drawn->height),
                         static_cast<float>(drawn->width), static_cast<float>(drawn->height)};
+        if (box.XMax() <= visible.x || box.x >= visible.XMax() || box.YMax() <= visible.y ||
+            box.y >= visible.YMax()) {
+            continue;  // wholly outside the target or the clip: draws nothing
+        }
         Color color = glyph.color;
         color.a *= command.groupAlpha;
         DrawQuad(drawn->texture.get(), box, color, false, false, height);
@@ -282,22 +320,57 @@ void SdlPainter::Clip(const DrawCommand& command, int height) {
     }
 }
 
+SDL_Texture* SdlPainter::QuadTexture(const DrawCommand& command) {
+    return command.kind == DrawKind::Fade ? White() : TextureOf(command);
+}
+
+bool SdlPainter::CoversTarget(const DrawCommand& command, int width, int height) {
+    if (command.kind != DrawKind::Sprite && command.kind != DrawKind::Particles && command.kind != DrawKind::Fade) {
+        return false;
+    }
+    const auto covers = [width, height](const RectF& rect) {
+        return rect.x <= 0 && rect.y <= 0 && rect.XMax() >= static_cast<float>(width) &&
+               rect.YMax() >= static_cast<float>(height);
+    };
+    if (!covers(command.screenRect) || ToSdl(command.color).a != 255) {
+        return false;
+    }
+    if (command.clipped) {
+        const SDL_Rect clip = ToSdlRect(command.clipRect, height);
+        if (clip.x > 0 || clip.y > 0 || clip.x + clip.w < width || clip.y + clip.h < height) {
+            return false;
+        }
+    }
+    return _opaque.count(QuadTexture(command)) != 0;
+}
+
 void SdlPainter::Paint(const engine::DrawList& list, int width, int height) {
-    std::erase_if(_runtime, [](const auto& entry) { return entry.second.first.expired(); });
+    std::erase_if(_runtime, [this](const auto& entry) {
+        if (!entry.second.first.expired()) {
+            return false;
+        }
+        _opaque.erase(entry.second.second.get());
+        return true;
+    });
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& command : list.Commands()) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    std::size_t first = commands.size();
+    while (first > 0 && !CoversTarget(commands[first - 1], width, height)) {
+        --first;
+    }
+    first = first > 0 ? first - 1 : 0;
+    for (std::size_t index = first; index < commands.size(); ++index) {
+        const DrawCommand& command = commands[index];
         Clip(command, height);
         switch (command.kind) {
             case DrawKind::Sprite:
             case DrawKind::Particles:
-                DrawQuad(TextureOf(command), command.screenRect, command.color, command.flipX, command.flipY,
+            case DrawKind::Fade:
+                DrawQuad(QuadTexture(command), command.screenRect, command.color, command.flipX, command.flipY,
                          height);
                 break;
-            case DrawKind::Fade:
-                DrawQuad(White(), command.screenRect, command.color, false, false, height);
-                break;
             case DrawKind::Text:
-                DrawText(command, height);
+                DrawText(command, width, height);
                 break;
             case DrawKind::Mesh:
                 DrawMesh(command, height);

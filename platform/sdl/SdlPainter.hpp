@@ -9,10 +9,18 @@
 //
 // Rectangles of the list have their origin at the lower left; SDL's at the top
 // left: every rectangle is turned over against the target's height.
+//
+// What cannot show is not drawn, for the same pixels at less cost: the commands
+// under the last one that paints the whole target opaque (a loading screen, a
+// fade at full strength, a background picture with no transparency), and glyphs
+// wholly outside the target or their clip. A rectangle of one colour on whole
+// pixels is filled rather than drawn as two triangles.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -47,7 +55,12 @@ public:
 
     // The faces a text without laid-out glyphs is drawn with, first that has
     // the character first (default: "fonts/ui-latin", "fonts/ui-jp").
-    void SetFallbackStack(std::vector<std::string> stack) { _stack = std::move(stack); }
+    void SetFallbackStack(std::vector<std::string> stack) {
+        _stack = std::move(stack);
+        ++_generation;
+    }
+    // Grows whenever the same list would be drawn differently (a new stack).
+    std::uint64_t Generation() const { return _generation; }
 
 private:
     struct Glyph {
@@ -60,13 +73,17 @@ private:
     SDL_Texture* TextureOf(const engine::DrawCommand& command);
     SDL_Texture* TextureForKey(const std::string& key);
     SDL_Texture* Upload(const engine::Image& image);
+    // The texture behind a sprite, particle or fade command.
+    SDL_Texture* QuadTexture(const engine::DrawCommand& command);
+    // Whether the command paints every pixel of the target opaque.
+    bool CoversTarget(const engine::DrawCommand& command, int width, int height);
     SDL_Texture* White();
     SDL_Texture* Magenta();
     const Glyph* GlyphOf(const std::string& face, char32_t codePoint, int pixelSize, int style);
 
     void DrawQuad(SDL_Texture* texture, const engine::RectF& rect, engine::Color color, bool flipX, bool flipY,
                   int height);
-    void DrawText(const engine::DrawCommand& command, int height);
+    void DrawText(const engine::DrawCommand& command, int width, int height);
     void DrawUnlaidText(const engine::DrawCommand& command, int height);
     void DrawMesh(const engine::DrawCommand& command, int height);
     void ApplyEffect(const engine::DrawCommand& command, int width, int height);
@@ -81,11 +98,14 @@ private:
     std::vector<TexturePtr> _owned;
     std::map<const engine::Image*, std::pair<std::weak_ptr<const engine::Image>, TexturePtr>> _runtime;
     std::map<std::tuple<std::string, char32_t, int, int>, Glyph> _glyphs;
+    // Textures with no transparent texel (of Upload; a freed one leaves).
+    std::unordered_set<const SDL_Texture*> _opaque;
     TexturePtr _white;
     TexturePtr _magenta;
     TexturePtr _effectTexture;
     int _effectWidth = 0;
     int _effectHeight = 0;
+    std::uint64_t _generation = 0;
 };
 
 }  // namespace vt::sdl

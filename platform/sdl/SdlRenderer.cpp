@@ -27,7 +27,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, R
     }
     SDL_RenderSetLogicalSize(renderer, width, height);
     std::unique_ptr<SdlRenderer> made(new SdlRenderer(window, nullptr, renderer, sources, width, height));
-    return made->MakeTarget() ? std::move(made) : nullptr;
+    if (!made->MakeTarget()) {
+        return nullptr;
+    }
+    SDL_AddEventWatch(&SdlRenderer::WatchEvents, made.get());
+    return made;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::OpenSoftware(RenderSources sources, int width, int height) {
@@ -51,6 +55,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SurfacePtr surface, SDL_Renderer* r
       _height(height) {}
 
 SdlRenderer::~SdlRenderer() {
+    if (_window != nullptr) {
+        SDL_DelEventWatch(&SdlRenderer::WatchEvents, this);
+    }
     // Textures belong to the renderer: they go first.
     _painter.reset();
     _target.reset();
@@ -70,12 +77,34 @@ bool SdlRenderer::MakeTarget() {
     return true;
 }
 
+// A window's device may lose the pixels of its targets (a graphics reset, an
+// application sent to the background): the next frame is drawn whole.
+int SdlRenderer::WatchEvents(void* renderer, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        static_cast<SdlRenderer*>(renderer)->_targetLost = true;
+    }
+    return 0;
+}
+
 void SdlRenderer::Draw(const engine::DrawList& frame) {
+    if (_targetLost.exchange(false)) {
+        _drawn.Forget();
+    }
+    // An unchanged frame is already in the target: present shows it again.
+    if (_drawnGeneration == _painter->Generation() && _drawn.Holds(frame)) {
+        return;
+    }
     SDL_SetRenderTarget(_renderer, _target.get());
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     _painter->Paint(frame, _width, _height);
     SDL_SetRenderTarget(_renderer, nullptr);
+    _drawn.Remember(frame);
+    _drawnGeneration = _painter->Generation();
+}
+
+void SdlRenderer::ForgetDrawnFrame() {
+    _drawn.Forget();
 }
 
 engine::Image SdlRenderer::ReadPixels(engine::RectInt pixels) {

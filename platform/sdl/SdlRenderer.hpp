@@ -10,6 +10,8 @@
 // - OpenSoftware: the software raster, SDL's software renderer on a surface of
 //   its own, with no display at all: golden images and benchmarks draw there.
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include <SDL.h>
 
 #include "engine/render/IRenderer.hpp"
+#include "sdl/FrameMemory.hpp"
 #include "sdl/SdlPainter.hpp"
 #include "sdl/SdlSurfaces.hpp"
 
@@ -46,7 +49,12 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Draws the frame into the screen target, unless the target already
+    // holds it (the frame drawn last drew the same).
     void Draw(const engine::DrawList& frame) override;
+    // The next Draw paints whole, even an unchanged frame (benchmarks of the
+    // raster; a target whose pixels were lost).
+    void ForgetDrawnFrame();
     engine::Image ReadPixels(engine::RectInt pixels) override;
     engine::Image RenderToImage(const engine::DrawList& list, int width, int height, engine::Color clear) override;
     // Shows the frame drawn last (a window; the raster has nothing to show).
@@ -65,11 +73,18 @@ private:
     SdlRenderer(SDL_Window* window, SurfacePtr surface, SDL_Renderer* renderer, RenderSources sources, int width,
                 int height);
     bool MakeTarget();
+    static int WatchEvents(void* renderer, SDL_Event* event);
 
     SDL_Window* _window = nullptr;
     SurfacePtr _surface;
     SDL_Renderer* _renderer = nullptr;
     TexturePtr _target;
+    // The frame the target holds, so an unchanged frame is not drawn again.
+    FrameMemory _drawn;
+    std::uint64_t _drawnGeneration = 0;
+    // Set when the device lost the targets' pixels (from SDL's event watch,
+    // which may run on another thread).
+    std::atomic<bool> _targetLost{false};
     std::unique_ptr<SdlPainter> _painter;
     std::function<void()> _overlay;
     int _width;

@@ -27,7 +27,14 @@ std::filesystem::path PackedContent() {
 }
 
 GameWorld::GameWorld()
-    : _backend(testing::ServeGameContent({PackedContent(), std::filesystem::path(VT_CONTENT_BUILD_DIR) / "tables"})) {
+    : _backend(testing::ServeGameContent(
+          {PackedContent(), std::filesystem::path(VT_CONTENT_BUILD_DIR) / "tables"},
+          [](backend::BackendOptions& options) {
+              // The backend counts its rate limit on the real clock, the game
+              // paces its writes on the game's: with fastFrames the game's ten
+              // writes in fifteen seconds can come within one real second.
+              options.userDataRate = backend::BackendOptions::ParseRate("1000/1s");
+          })) {
     variables = testing::GameVariables(_backend->BaseUrl(), DataFolder(), _home.Path() / "no-settings.json");
 }
 

@@ -152,7 +152,18 @@ protected:
     }
 
     // Steps until the cloud copies, as the backend holds them, satisfy `done`.
+    // The game paces its cloud writes to the backend's limit (10 calls in 15 s
+    // of frame time), and a run of saves can queue a write for most of that
+    // window: the frames are longer while waiting, so the window passes in a
+    // few dozen frames however slowly a loaded machine makes them.
     ::testing::AssertionResult WaitForCloud(const std::function<bool(const UserData&)>& done) {
+        const std::optional<std::chrono::milliseconds> frames = world.fastFrames;
+        world.fastFrames = std::chrono::milliseconds(250);
+        struct Restore {
+            GameWorld& world;
+            std::optional<std::chrono::milliseconds> frames;
+            ~Restore() { world.fastFrames = frames; }
+        } restore{world, frames};
         UserData last;
         if (world.StepUntil(
                 [&] {
@@ -256,7 +267,9 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(world.TapWhenReady("Common/Screens/Title/Start"));
     ASSERT_TRUE(WaitShown("Scenario/Stage/Window"));
     ASSERT_TRUE(ReadUntil([&] { return Transcribed("A long table fills the galley"); }, "Show me around", "Mio"));
-    EXPECT_TRUE(Transcribed("Mio, is it? Welcome aboard the Vantorel."));
+    // The question and the answer after the name prompt are pages of their own.
+    EXPECT_TRUE(Contains(transcript, std::string("Oh, you're awake! What's your name?")));
+    EXPECT_TRUE(Contains(transcript, std::string("Mio, is it? Welcome aboard the Vantorel.")));
     EXPECT_TRUE(Transcribed("> Show me around"));
     {
         // Slot 0 is written as each event begins: now the welcome in the galley.

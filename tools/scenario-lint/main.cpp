@@ -2,8 +2,9 @@
 // folder the way the game loads them. The parameter sheet is `params.tsv`
 // (or the file given); every other `.tsv` file is a chapter, in name order. It
 // prints every load error (bad rows, unknown commands, bad conditions, labels
-// that are missing or appear twice) and every page or choice without English,
-// and exits with 1 when a load error was found, 2 on bad usage.
+// that are missing or appear twice), every page or choice without English, and
+// every page that joins a question to its answer, and exits with 1 when a load
+// error or a joined answer was found, 2 on bad usage.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,49 @@ std::string ReadText(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A `nowait` page goes on at once and the next text joins it. A question
+// shown that way while a choice or a prompt (a custom wait) is up would have
+// the answer's first line run on inside the question's page; such a question
+// waits for a tap instead. Each block is read in row order; a branch that
+// starts (`ElseIf`, `Else`) or a jump forgets what came before, so rows that
+// never run one after the other are not compared.
+int ReportJoinedAnswers(const scenario::ScenarioBook& book) {
+    int joined = 0;
+    for (const scenario::BookBlock& block : book.Blocks()) {
+        const scenario::Row* question = nullptr;
+        bool answered = false;
+        for (std::int32_t i = block.begin; i < block.end; ++i) {
+            const scenario::BookRow& row = book.RowAt(i);
+            switch (row.op) {
+                case scenario::RowOp::Text:
+                    if (question != nullptr && answered) {
+                        std::cout << row.row->Place() << ": joins the nowait page of " << question->Place()
+                                  << " after a choice or a custom wait; let that page wait for a tap\n";
+                        ++joined;
+                    }
+                    question = row.row->page == "nowait" ? row.row : nullptr;
+                    answered = false;
+                    break;
+                case scenario::RowOp::Choice:
+                case scenario::RowOp::WaitCustom:
+                    answered = question != nullptr;
+                    break;
+                case scenario::RowOp::ElseIf:
+                case scenario::RowOp::Else:
+                case scenario::RowOp::Jump:
+                case scenario::RowOp::Return:
+                case scenario::RowOp::EndScenario:
+                    question = nullptr;
+                    answered = false;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return joined;
 }
 
 int Usage() {
@@ -129,8 +173,9 @@ int main(int argc, char** argv) {
             ++withoutEnglish;
         }
     }
+    const int joined = ReportJoinedAnswers(book);
     std::cout << chapters.size() << " chapters, " << book.Blocks().size() << " labels, "
               << book.RowCount() << " rows: " << loadErrors << " load errors, " << withoutEnglish
-              << " rows without English\n";
-    return loadErrors > 0 ? 1 : 0;
+              << " rows without English, " << joined << " answers joined to their question\n";
+    return loadErrors > 0 || joined > 0 ? 1 : 0;
 }
