@@ -7,9 +7,11 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "app/AdvertPanel.hpp"
 #include "app/Game.hpp"
+#include "ads/IAd.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "data/io/SaveTuple.hpp"
 #include "data/io/SaveTupleSettingsStore.hpp"
@@ -78,6 +80,22 @@ struct StartWorld {
         return game;
     }
 };
+
+// Loads `advert` from the stand-in SDK and shows it, a frame after each step;
+// `closed` turns true when it is closed.
+std::shared_ptr<ads::IAd> ShowAdvert(Game& game, std::shared_ptr<ads::IAd> advert, std::atomic<bool>& closed) {
+    ads::AdEvents events;
+    events.Closed = [&closed] { closed = true; };
+    advert->SetEvents(std::move(events));
+    advert->Load({});
+    game.Ads().WaitIdle();
+    EXPECT_TRUE(game.Frame());
+    EXPECT_TRUE(advert->IsLoaded());
+    advert->Show();
+    game.Ads().WaitIdle();
+    EXPECT_TRUE(game.Frame());
+    return advert;
+}
 
 TEST(GameStartTest, TheSettingsComeFromTheNamedFileOrTheOneBesideTheDataFolderWithTheEnvironmentOverAll) {
     struct Case {
@@ -198,15 +216,7 @@ TEST(GameStartTest, AShownAdvertCoversTheScreenAndOnlyItsCloseButtonClosesIt) {
     };
 
     std::atomic<bool> closed{false};
-    auto advert = sdk.CreateInterstitialAd("interstitial-unit");
-    ads::AdEvents events;
-    events.Closed = [&] { closed = true; };
-    advert->SetEvents(std::move(events));
-    advert->Load({});
-    settle();
-    ASSERT_TRUE(advert->IsLoaded());
-    advert->Show();
-    settle();
+    const auto advert = ShowAdvert(*game, sdk.CreateInterstitialAd("interstitial-unit"), closed);
     ASSERT_TRUE(sdk.ShownAdvert().has_value());
 
     const int width = game->Engine().ScreenWidth();
@@ -291,15 +301,7 @@ TEST(GameStartTest, AShownAdvertSpeaksTheGamesLanguageAndTheBackKeyClosesIt) {
         };
 
         std::atomic<bool> closed{false};
-        auto advert = sdk.CreateRewardedAd("rewarded-unit");
-        ads::AdEvents events;
-        events.Closed = [&] { closed = true; };
-        advert->SetEvents(std::move(events));
-        advert->Load({});
-        settle();
-        ASSERT_TRUE(advert->IsLoaded());
-        advert->Show();
-        settle();
+        const auto advert = ShowAdvert(*game, sdk.CreateRewardedAd("rewarded-unit"), closed);
         ASSERT_TRUE(sdk.ShownAdvert().has_value());
         const engine::DrawList& list = game->Engine().LastDrawList();
         ASSERT_NE(list.Find("AdvertPanel/Title"), nullptr);

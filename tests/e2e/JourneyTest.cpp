@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DeviceRecords.hpp"
 #include "GameWorld.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "app/Game.hpp"
@@ -43,18 +44,7 @@ constexpr const char* Boot = "Common/Boot/BootScreen/";
 class Journey : public ::testing::Test {
 protected:
     // Every save slot and the system record, as the device's store reads them.
-    UserData DeviceRecords() {
-        storage::UserDataDirectory folder(world.DataFolder());
-        tasks::ManualFrameScheduler scheduler;
-        LocalUserDataStore store(folder, scheduler);
-        store.Initialize();
-        tasks::Task<UserData> read = store.GetAllDataAsync();
-        for (int frame = 0; frame < 100 && !read.IsCompleted(); ++frame) {
-            scheduler.RunFrame(std::chrono::milliseconds(16));
-        }
-        EXPECT_TRUE(read.IsCompleted());
-        return read.IsCompleted() ? read.Result() : UserData{};
-    }
+    UserData DeviceRecords() { return ReadDeviceRecords(world.DataFolder()); }
 
     // The device id the game logged in with (its own file), empty when none.
     std::string DeviceId() {
