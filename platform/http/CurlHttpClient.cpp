@@ -297,6 +297,9 @@ CurlHttpClient::~CurlHttpClient() {
     if (_pollerId != 0) {
         _scheduler.RemovePoller(_pollerId);
     }
+    if (_senderId != 0) {
+        _scheduler.RemovePoller(_senderId);
+    }
     curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
@@ -326,6 +329,17 @@ tasks::Task<Response> CurlHttpClient::SendAsync(Request request, tasks::Cancella
 }
 
 void CurlHttpClient::EnsurePoller() {
+    if (_senderId == 0) {
+        _senderId = _scheduler.AddLateUpdater([this] {
+            if (_transfers.empty()) {
+                _senderId = 0;
+                return true;
+            }
+            int running = 0;
+            curl_multi_perform(static_cast<CURLM*>(_multi), &running);
+            return false;
+        });
+    }
     if (_pollerId != 0) {
         return;
     }

@@ -6,9 +6,13 @@
 // frame's poll calls curl once, collects the finished transfers, takes each out
 // of curl and only then completes its task, one at a time. No game code ever
 // runs inside a curl callback (they only copy bytes and numbers), so a flow
-// resumed by a completion may start, cancel or finish transfers freely. A
-// request made during a frame starts moving at the next frame's poll. There are
-// no threads of our own; only curl's resolver runs DNS off the main thread.
+// resumed by a completion may start, cancel or finish transfers freely. Curl
+// is also let move once more in the frame's late update, completing nothing:
+// a request made in the update phase (often by the flow a completion resumed)
+// goes out in that same frame, and its answer, come while the frame is drawn
+// and shown, is read at the next frame's poll (one frame a request, not two).
+// There are no threads of our own; only curl's resolver runs DNS off the main
+// thread.
 //
 // Time-outs are curl's and run on real time, because they measure the network;
 // waits between attempts belong to the callers and run on the frame clock.
@@ -53,6 +57,7 @@ private:
     void* _multi = nullptr;
     std::unordered_map<void*, std::unique_ptr<Transfer>> _transfers;
     std::uint64_t _pollerId = 0;
+    std::uint64_t _senderId = 0;
     bool _polling = false;
 };
 

@@ -4,14 +4,20 @@
 // coverage, line metrics, advances and kerning come from the font file itself.
 // The text layout places glyphs from these numbers; the painter draws the
 // glyph bitmaps of the same faces by their keys, so what is laid out is what
-// is drawn.
+// is drawn. A face file never changes under its key, so each answer is kept:
+// a long text asks for the same few hundred glyphs thousands of times.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ui/text/IFontLibrary.hpp"
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
 
 namespace vt::sdl {
 
@@ -28,8 +34,17 @@ public:
     float Kerning(char32_t left, char32_t right, int pixelSize) const override;
 
 private:
+    static constexpr std::size_t MaxKeptPairs = 1 << 16;
+
+    TTF_Font* FontAt(int pixelSize, int style) const;
+
     std::string _key;
     SdlFontCache& _cache;
+    mutable std::unordered_map<int, TTF_Font*> _fonts;  // by size and style
+    mutable std::unordered_map<char32_t, bool> _coverage;
+    mutable std::unordered_map<std::uint64_t, float> _advances;
+    mutable std::unordered_map<std::uint64_t, float> _kerning;
+    mutable std::unordered_map<int, ui::FontMetrics> _metrics;
 };
 
 class SdlFonts final : public ui::IFontLibrary {

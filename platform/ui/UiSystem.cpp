@@ -131,10 +131,12 @@ void UiSystem::Visit(engine::GameObject& object) {
     rect.screenRect = screen;
     rect.canvasScale = scale;
     _batches.push_back({object.Handle(), canvas->SortingOrder(), static_cast<int>(_batches.size())});
-    LayOutChildren(object, scale, {scale, scale});
+    const CanvasGroup* group = Enabled<CanvasGroup>(object);
+    LayOutChildren(object, scale, {scale, scale}, group != nullptr ? group->Alpha() : 1);
 }
 
-void UiSystem::LayOutChildren(engine::GameObject& object, float canvasScale, engine::Vector2 scale) {
+void UiSystem::LayOutChildren(engine::GameObject& object, float canvasScale, engine::Vector2 scale,
+                              float alpha) {
     if (auto* group = Enabled<VerticalLayoutGroup>(object)) {
         group->Arrange(*this);
     }
@@ -152,10 +154,14 @@ void UiSystem::LayOutChildren(engine::GameObject& object, float canvasScale, eng
         if (Canvas* nested = Enabled<Canvas>(*child); nested != nullptr && nested->OverrideSorting()) {
             _batches.push_back({child->Handle(), nested->SortingOrder(), static_cast<int>(_batches.size())});
         }
-        if (auto* text = Enabled<Text>(*child)) {
+        float childAlpha = alpha;
+        if (const CanvasGroup* group = Enabled<CanvasGroup>(*child)) {
+            childAlpha = (group->IgnoreParentGroups() ? 1 : alpha) * group->Alpha();
+        }
+        if (auto* text = Enabled<Text>(*child); text != nullptr && childAlpha > 0) {
             text->EnsureLayout(*this);
         }
-        LayOutChildren(*child, canvasScale, {scale.x * localScale.x, scale.y * localScale.y});
+        LayOutChildren(*child, canvasScale, {scale.x * localScale.x, scale.y * localScale.y}, childAlpha);
     }
 }
 

@@ -91,7 +91,10 @@ public:
 
 private:
     void Visit(engine::GameObject& object);
-    void LayOutChildren(engine::GameObject& object, float canvasScale, engine::Vector2 scale);
+    // `alpha`: the canvas groups' alpha at `object`. A text under an invisible
+    // group is not laid out: nothing of it is drawn, and its first drawn frame
+    // lays it out (a hidden screen's long text costs nothing until shown).
+    void LayOutChildren(engine::GameObject& object, float canvasScale, engine::Vector2 scale, float alpha);
     void DrawTree(engine::GameObject& object, DrawContext& context, bool isRoot);
 
     engine::Engine& _engine;

@@ -261,3 +261,39 @@ TEST(CurlHttpClient, TlsIsVerifiedAgainstASelfSignedServer) {
 
 }  // namespace
 }  // namespace vt::http
+
+namespace vt::http {
+namespace {
+
+// A flow that sends its next request once the last one is answered (a login,
+// then the title data) spends one frame a request: the request made in the
+// update phase goes out in that frame's late update, and its answer is read at
+// the next frame's poll.
+TEST(CurlHttpClient, ARequestMadeInTheUpdateGoesOutInThatFrame) {
+    ClientWorld world;
+    Request request;
+    request.url = world.backend.Url("/_backend/echo");
+    bool firstAnswered = false;
+    auto flow = [&]() -> tasks::Task<int> {
+        Response first = co_await world.client.SendAsync(request);
+        firstAnswered = true;
+        Response second = co_await world.client.SendAsync(request);
+        co_return first.status + second.status;
+    };
+    tasks::Task<int> both = flow();
+    for (int frame = 0; frame < 500 && !firstAnswered; ++frame) {
+        std::this_thread::sleep_for(10ms);
+        world.scheduler.StepFrame(16ms);
+    }
+    ASSERT_TRUE(firstAnswered);
+    ASSERT_FALSE(both.IsCompleted());
+    // The second went out in the frame that read the first; the server has
+    // answered while nothing ran.
+    std::this_thread::sleep_for(200ms);
+    world.scheduler.StepFrame(16ms);
+    ASSERT_TRUE(both.IsCompleted());
+    EXPECT_EQ(both.Result(), 400);
+}
+
+}  // namespace
+}  // namespace vt::http

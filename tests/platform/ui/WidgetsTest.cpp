@@ -146,3 +146,35 @@ TEST(Toggle, AGroupKeepsOneOnAndAGroupCanSwitchInteractionOff) {
 }
 
 }  // namespace
+
+TEST(Text, AHiddenGroupsTextIsLaidOutOnlyOnceItCanBeSeen) {
+    EngineHarness harness;
+    harness.AddScene("Notes", R"({ "scene": "Notes", "objects": [
+      { "id": "canvas", "name": "Canvas", "layer": "UI", "components": [ { "type": "Canvas" } ] },
+      { "id": "screen", "parent": "canvas", "name": "Screen", "layer": "UI",
+        "components": [ { "type": "CanvasGroup", "fields": { "alpha": 0 } } ] },
+      { "id": "inner", "parent": "screen", "name": "Inner", "layer": "UI",
+        "components": [ { "type": "CanvasGroup", "fields": { "ignoreParentGroups": true } } ] },
+      { "id": "shown", "parent": "inner", "name": "Shown", "layer": "UI",
+        "rect": { "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 40] },
+        "components": [ { "type": "Text", "fields": { "size": 20, "text": "own group" } } ] },
+      { "id": "long", "parent": "screen", "name": "Long", "layer": "UI",
+        "rect": { "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 40] },
+        "components": [ { "type": "Text", "fields": { "size": 20, "text": "notices" } } ] } ] })");
+    ASSERT_NE(harness.Load("Notes"), nullptr);
+    harness.Step(2);
+    auto* screen = harness.Find("Notes/Canvas/Screen")->Get<vt::ui::CanvasGroup>();
+    auto* hidden = harness.Find("Notes/Canvas/Screen/Long")->Get<vt::ui::Text>();
+    auto* own = harness.Find("Notes/Canvas/Screen/Inner/Shown")->Get<vt::ui::Text>();
+    EXPECT_TRUE(hidden->Layout().glyphs.empty()) << "nothing of an invisible group is laid out";
+    EXPECT_EQ(own->Layout().text, "own group") << "a group that ignores its parents shows";
+    EXPECT_EQ(harness.LastFrame().Find("Notes/Canvas/Screen/Long"), nullptr);
+    // Shown (a fade's first step), it is laid out and drawn in that frame.
+    screen->SetAlpha(0.1F);
+    harness.Step();
+    EXPECT_EQ(hidden->Layout().text, "notices");
+    const vt::engine::DrawCommand* drawn = harness.LastFrame().Find("Notes/Canvas/Screen/Long");
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_TRUE(drawn->glyphs);
+    EXPECT_EQ(drawn->glyphs->glyphs.size(), 7U);
+}
