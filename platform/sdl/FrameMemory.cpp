@@ -13,30 +13,31 @@ bool SameGlyph(const engine::DrawGlyph& a, const engine::DrawGlyph& b) {
            a.italic == b.italic && a.pen == b.pen && a.color == b.color;
 }
 
-bool SameGlyphs(const std::shared_ptr<const engine::DrawText>& a, const std::shared_ptr<const engine::DrawText>& b) {
-    if (a == b) {
-        return true;
-    }
-    if (!a || !b) {
-        return false;
-    }
-    return a->faces == b->faces &&
-           std::equal(a->glyphs.begin(), a->glyphs.end(), b->glyphs.begin(), b->glyphs.end(), SameGlyph);
-}
-
 bool SameVertex(const engine::DrawVertex& a, const engine::DrawVertex& b) {
     return a.position == b.position && a.color == b.color && a.uv == b.uv;
 }
 
-bool SameMesh(const std::shared_ptr<const engine::DrawMesh>& a, const std::shared_ptr<const engine::DrawMesh>& b) {
+// Shared, immutable parts of a command: the same object, else equal values.
+template <class Part, class Same>
+bool SameShared(const std::shared_ptr<const Part>& a, const std::shared_ptr<const Part>& b, Same same) {
     if (a == b) {
         return true;
     }
-    if (!a || !b) {
-        return false;
-    }
-    return a->indices == b->indices &&
-           std::equal(a->vertices.begin(), a->vertices.end(), b->vertices.begin(), b->vertices.end(), SameVertex);
+    return a && b && same(*a, *b);
+}
+
+bool SameGlyphs(const std::shared_ptr<const engine::DrawText>& a, const std::shared_ptr<const engine::DrawText>& b) {
+    return SameShared(a, b, [](const engine::DrawText& x, const engine::DrawText& y) {
+        return x.faces == y.faces &&
+               std::equal(x.glyphs.begin(), x.glyphs.end(), y.glyphs.begin(), y.glyphs.end(), SameGlyph);
+    });
+}
+
+bool SameMesh(const std::shared_ptr<const engine::DrawMesh>& a, const std::shared_ptr<const engine::DrawMesh>& b) {
+    return SameShared(a, b, [](const engine::DrawMesh& x, const engine::DrawMesh& y) {
+        return x.indices == y.indices &&
+               std::equal(x.vertices.begin(), x.vertices.end(), y.vertices.begin(), y.vertices.end(), SameVertex);
+    });
 }
 
 // The picture the painter takes for a command: a run-time picture by its
