@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShotArguments.hpp"
 #include "ShotStage.hpp"
 #include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/presenters/calendar/CalendarPresenter.hpp"
@@ -178,31 +179,11 @@ int Run(const fs::path& content, const std::string& hudShot, const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content;
-    std::string hud;
-    std::string calendar;
-    std::string tutorial;
-    bool software = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--content" && i + 1 < argc) {
-            content = argv[++i];
-        } else if (arg == "--hud" && i + 1 < argc) {
-            hud = argv[++i];
-        } else if (arg == "--calendar" && i + 1 < argc) {
-            calendar = argv[++i];
-        } else if (arg == "--tutorial" && i + 1 < argc) {
-            tutorial = argv[++i];
-        } else if (arg == "--software") {
-            software = true;
-        } else {
-            content.clear();
-            break;
-        }
-    }
-    if (content.empty()) {
+    const vt::shot::ShotArguments args(argc, argv, {"--content", "--hud", "--calendar", "--tutorial"}, {"--software"});
+    if (!args.Ok() || args.Value("--content").empty()) {
         std::fprintf(stderr, "usage: vt-daily-shot --content DIR [--hud out.png] [--calendar out.png] [--tutorial out.png] [--software]\n");
         return 2;
     }
-    return Run(content, hud, calendar, tutorial, software);
+    return Run(args.Value("--content"), args.Value("--hud"), args.Value("--calendar"), args.Value("--tutorial"),
+               args.Has("--software"));
 }

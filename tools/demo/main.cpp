@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "ShotArguments.hpp"
 #include "audio/AudioComponents.hpp"
 #include "audio/AudioSystem.hpp"
 #include "audio/SoundManager.hpp"
@@ -237,21 +238,11 @@ int Run(const std::string& screenshot, int frames, bool software) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screenshot;
-    int frames = 5;
-    bool software = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (arg == "--frames" && i + 1 < argc) {
-            frames = std::max(1, std::atoi(argv[++i]));
-        } else if (arg == "--software") {
-            software = true;
-        } else {
-            std::fprintf(stderr, "usage: vt-demo [--screenshot out.png] [--frames N] [--software]\n");
-            return 2;
-        }
+    const vt::shot::ShotArguments args(argc, argv, {"--screenshot", "--frames"}, {"--software"});
+    if (!args.Ok()) {
+        std::fprintf(stderr, "usage: vt-demo [--screenshot out.png] [--frames N] [--software]\n");
+        return 2;
     }
-    return Run(screenshot, frames, software);
+    return Run(args.Value("--screenshot"), std::max(1, std::atoi(args.Value("--frames", "5").c_str())),
+               args.Has("--software"));
 }

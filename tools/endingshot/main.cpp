@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ShotArguments.hpp"
 #include "ShotStage.hpp"
 #include "domain/LocalizeManager.hpp"
 #include "domain/MonthSpritesData.hpp"
@@ -162,25 +163,10 @@ int Run(const std::filesystem::path& fixtures, const std::string& screenshot, bo
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string fixtures;
-    std::string screenshot;
-    bool software = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--fixtures" && i + 1 < argc) {
-            fixtures = argv[++i];
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (arg == "--software") {
-            software = true;
-        } else {
-            fixtures.clear();
-            break;
-        }
-    }
-    if (fixtures.empty()) {
+    const vt::shot::ShotArguments args(argc, argv, {"--fixtures", "--screenshot"}, {"--software"});
+    if (!args.Ok() || args.Value("--fixtures").empty()) {
         std::fprintf(stderr, "usage: vt-ending-shot --fixtures DIR [--screenshot out.png] [--software]\n");
         return 2;
     }
-    return Run(fixtures, screenshot, software);
+    return Run(args.Value("--fixtures"), args.Value("--screenshot"), args.Has("--software"));
 }

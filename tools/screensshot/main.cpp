@@ -23,6 +23,7 @@
 
 #include <unistd.h>
 
+#include "ShotArguments.hpp"
 #include "ShotStage.hpp"
 #include "adapters/devices/AdapterComponents.hpp"
 #include "adapters/devices/CaptureScreenDevice.hpp"
@@ -193,38 +194,22 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screen;
-    std::string content;
-    std::string screenshot;
-    bool software = false;
-    bool play = false;
+    const vt::shot::ShotArguments args(argc, argv, {"--screen", "--content", "--screenshot", "--size"},
+                                       {"--software", "--play"});
+    const std::string screen = args.Value("--screen");
     int width = 1334;
     int height = 750;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--screen" && i + 1 < argc) {
-            screen = argv[++i];
-        } else if (arg == "--content" && i + 1 < argc) {
-            content = argv[++i];
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (arg == "--software") {
-            software = true;
-        } else if (arg == "--play") {
-            play = true;
-        } else if (arg == "--size" && i + 1 < argc &&
-                   std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
-        } else {
-            screen.clear();
-            break;
-        }
-    }
-    if ((screen != "title" && screen != "settings" && screen != "save" && screen != "load" && screen != "boot" &&
-         screen != "confirm") || content.empty()) {
+    const std::string size = args.Value("--size", "1334x750");
+    const bool sized = std::sscanf(size.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+    if (!args.Ok() || !sized ||
+        (screen != "title" && screen != "settings" && screen != "save" && screen != "load" && screen != "boot" &&
+         screen != "confirm") ||
+        args.Value("--content").empty()) {
         std::fprintf(stderr,
                      "usage: vt-screens-shot --screen title|settings|save|load|boot|confirm --content DIR [--screenshot out.png] [--software] "
                      "[--play] [--size WxH]\n");
         return 2;
     }
-    return Run(screen, content, screenshot, software, play, width, height);
+    return Run(screen, args.Value("--content"), args.Value("--screenshot"), args.Has("--software"), args.Has("--play"),
+               width, height);
 }

@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShotArguments.hpp"
 #include "ShotStage.hpp"
 #include "audio/AudioSystem.hpp"
 #include "audio/NullAudio.hpp"
@@ -189,31 +190,17 @@ int Run(const std::filesystem::path& contentDir, const std::string& screenshot, 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string screenshot;
-    std::filesystem::path content;
-    int frames = 8;
-    bool software = false;
-    bool play = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (arg == "--content" && i + 1 < argc) {
-            content = argv[++i];
-        } else if (arg == "--frames" && i + 1 < argc) {
-            frames = std::max(2, std::atoi(argv[++i]));
-        } else if (arg == "--software") {
-            software = true;
-        } else if (arg == "--play") {
-            play = true;
-        } else {
-            std::fprintf(stderr, "usage: vt-stage --content DIR [--screenshot out.png] [--frames N | --play] [--software]\n");
-            return 2;
-        }
+    const vt::shot::ShotArguments args(argc, argv, {"--screenshot", "--content", "--frames"}, {"--software", "--play"});
+    if (!args.Ok()) {
+        std::fprintf(stderr, "usage: vt-stage --content DIR [--screenshot out.png] [--frames N | --play] [--software]\n");
+        return 2;
     }
+    const std::filesystem::path content = args.Value("--content");
     if (content.empty()) {
         std::fprintf(stderr, "vt-stage: --content DIR is needed\n");
         return 2;
     }
-    return Run(content, screenshot, frames, software, play && !software);
+    const int frames = std::max(2, std::atoi(args.Value("--frames", "8").c_str()));
+    const bool software = args.Has("--software");
+    return Run(content, args.Value("--screenshot"), frames, software, args.Has("--play") && !software);
 }

@@ -1,17 +1,23 @@
 #pragma once
 // What the SDL back end's tests share: the library held open, the codec, the
 // fonts of the system packages under the game's face keys, the software
-// raster, and golden images compared within a tolerance (8 a channel on at
-// most 0.5 % of the pixels). VT_UPDATE_GOLDEN=1 rewrites the golden files.
+// raster, golden images compared within a tolerance (8 a channel on at most
+// 0.5 % of the pixels; VT_UPDATE_GOLDEN=1 rewrites the golden files), and the
+// run of a shot program in a real window under a virtual display.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/MemorySource.hpp"
 #include "engine/render/Image.hpp"
@@ -115,5 +121,50 @@ inline void ExpectMatchesGolden(const engine::Image& image, const std::string& n
     EXPECT_TRUE(difference.Within(0.005)) << name << ": " << difference.differing << " of " << difference.total
                                           << " pixels differ (size matches: " << difference.sameSize << ")";
 }
+
+// Runs a program in a real window under a virtual display (RunInVirtualWindow,
+// with the build's leak suppressions) that writes screenshots: each "{NAME}"
+// in `programAndArguments` becomes the quoted path of a picture file in a
+// fresh folder, and that picture must be the whole window (1334 x 750) and
+// match the golden picture NAME. The program must exit with 0. Gives back
+// what it printed, for the caller's own checks. (For the window tests, whose
+// build names the suppression file.)
+#ifdef VT_LSAN_SUPPRESSIONS
+inline std::string ExpectWindowShotsMatchGoldens(const std::string& programAndArguments) {
+    static int runs = 0;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("vt-shots-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+    std::filesystem::create_directories(folder);
+    std::string command = programAndArguments;
+    std::vector<std::pair<std::string, std::string>> shots;  // file, golden
+    for (std::size_t open = command.find('{'); open != std::string::npos; open = command.find('{', open)) {
+        const std::size_t close = command.find('}', open);
+        if (close == std::string::npos) {
+            break;
+        }
+        const std::string golden = command.substr(open + 1, close - open - 1);
+        const std::string file = (folder / (golden + ".png")).string();
+        const std::string quoted = "'" + file + "'";
+        command.replace(open, close - open + 1, quoted);
+        open += quoted.size();
+        shots.emplace_back(file, golden);
+    }
+    int status = 0;
+    const std::string printed = RunInVirtualWindow(command, VT_LSAN_SUPPRESSIONS, status);
+    EXPECT_EQ(status, 0) << printed;
+    SdlWorld world;
+    for (const auto& [file, golden] : shots) {
+        const auto screenshot = world.codec.Decode(ReadWholeFile(file), file);
+        EXPECT_TRUE(screenshot) << golden << " was not written; the program printed:\n" << printed;
+        if (screenshot) {
+            EXPECT_EQ(screenshot->width, 1334) << golden;
+            EXPECT_EQ(screenshot->height, 750) << golden;
+            ExpectMatchesGolden(*screenshot, golden, world.codec);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    return printed;
+}
+#endif
 
 }  // namespace vt::test

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SdlFixtures.hpp"
@@ -95,6 +97,45 @@ TEST(SoftwareRaster, PicturesComeFromTheAssetsAndAMissingOneIsMagenta) {
     const Image frame = raster->ReadPixels({0, 0, 64, 64});
     EXPECT_TRUE(IsColour(ScreenPixel(frame, 10, 10), 0, 255, 0));
     EXPECT_TRUE(IsColour(ScreenPixel(frame, 50, 10), 255, 0, 255));
+}
+
+// Pictures made at run time are uploaded once and kept while they live; a
+// picture made later where a freed one lay (the same address) is a new
+// picture and is drawn with its own pixels, never the texture of the old one.
+TEST(SoftwareRaster, APictureMadeWhereAFreedOneLayIsDrawnWithItsOwnPixels) {
+    vt::test::SdlWorld world;
+    auto raster = world.Raster(64, 64);
+    ASSERT_TRUE(raster);
+    alignas(Image) unsigned char place[sizeof(Image)];
+    bool placeTaken = false;
+    const auto madeThere = [&place, &placeTaken](Image image) {
+        const Image* made = new (place) Image(std::move(image));
+        placeTaken = true;
+        return std::shared_ptr<const Image>(made, [&placeTaken](const Image* picture) {
+            picture->~Image();
+            placeTaken = false;
+        });
+    };
+    const auto drawnColour = [&](std::shared_ptr<const Image> image) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "card";
+        sprite->image = std::move(image);
+        {
+            DrawList list;
+            list.Add(SpriteAt({0, 0, 64, 64}, sprite));
+            raster->Draw(list);
+        }
+        const Image frame = raster->ReadPixels({0, 0, 64, 64});
+        const std::uint8_t* pixel = ScreenPixel(frame, 32, 32);
+        return std::tuple{int{pixel[0]}, int{pixel[1]}, int{pixel[2]}};
+    };
+    EXPECT_EQ(drawnColour(madeThere(Image(1, 1, 255, 0, 0))), std::tuple(255, 0, 0));
+    // The raster keeps the last frame it drew, and with it that frame's
+    // pictures; a frame without the red one lets it go.
+    raster->Draw(DrawList());
+    ASSERT_FALSE(placeTaken) << "the red picture is still held";
+    // The red picture is gone; the blue one takes its place in memory.
+    EXPECT_EQ(drawnColour(madeThere(Image(1, 1, 0, 0, 255))), std::tuple(0, 0, 255));
 }
 
 TEST(SoftwareRaster, ACaptureSeesTheFrameJustDrawn) {

@@ -82,44 +82,11 @@
 #include "usecases/event/JudgeEventsConditionUseCase.hpp"
 #include "usecases/event/SendEventDataUseCase.hpp"
 #include "usecases/event/TransitUseCase.hpp"
-#include "usecases/ports/system/ILoadedScenes.hpp"
+#include "support/playthrough/WorldState.hpp"
 
 namespace vt::testing {
 
-// The engine's scene list and the container's loader in one. Every load and
-// unload finishes one frame after it starts; a load of a scene named in
-// `FailingLoads` fails then instead. `Loaded` hears each scene whose load has
-// finished, `Unloaded` each scene that has gone.
-class PlayScenes final : public ISceneLoader, public ISceneManager, public ILoadedScenes {
-public:
-    PlayScenes(tasks::FrameScheduler& scheduler, const std::vector<std::string>& loaded);
-
-    std::shared_ptr<ISceneOperation> LoadSceneAsync(std::string_view sceneName, LoadSceneMode mode,
-                                                    ExtraBindings extraBindings,
-                                                    LoadSceneRelationship relationship,
-                                                    ExtraBindings extraBindingsLate) override;
-    int SceneCount() const override { return static_cast<int>(_scenes.size()); }
-    std::shared_ptr<IScene> GetSceneAt(int index) const override;
-    std::shared_ptr<ISceneOperation> UnloadSceneAsync(
-        const std::shared_ptr<IScene>& scene) override;
-    std::int32_t Count() const override { return SceneCount(); }
-
-    // The names in load order.
-    std::vector<std::string> Names() const;
-
-    std::set<std::string> FailingLoads;
-    std::function<void(const std::string&)> Loaded;
-    std::function<void(const std::string&)> Unloaded;
-
-private:
-    class Scene;
-    class Operation;
-
-    tasks::FrameScheduler& _scheduler;
-    std::vector<std::shared_ptr<Scene>> _scenes;
-};
-
-class PlayWorld {
+class PlayWorld : public WorldState {
 public:
     using ConditionRow = fakes::FakeEventConditionRepository::Row;
     using ContentRow = fakes::FakeEventContentRepository::Row;
@@ -139,16 +106,10 @@ public:
     // A content row: the event opens in `first` and leaves the player in `last`.
     static ContentRow Content(SceneName first, SceneName last, std::string title = {});
 
-    // Runs frames of the usual length: loads, unloads and ends of frames go on.
-    void Frames(int count = 1);
-    // Runs frames until the scene list has settled (a few dozen).
-    void Settle();
     // Lets `minutes` game minutes of play pass, a second of play each.
     void PlayMinutes(int minutes);
     // Sets the clock, as a load would: the jump drains no HP.
     void SetClock(GameDate date, GameTime time);
-    // Whether the clock would add a minute on its next tick.
-    bool IsPlayRunning() const { return !time->IsPaused(); }
     GameDate Today() const { return time->DateReactiveProperty().Value(); }
     GameTime Now() const { return time->TimeReactiveProperty().Value(); }
     // Sets HP, as a load would.
@@ -156,27 +117,8 @@ public:
     // The player lies down in bed: the bed's chat pauses play and plays the
     // scenario's sleep command with that length (00:00: until the morning).
     void GoToBed(GameTime length = GameTime(0, 0));
-    // The events recorded on one day.
-    const std::vector<EventKey>& DoneOn(std::int32_t month) const;
 
-    tasks::ManualFrameScheduler scheduler;
-    std::shared_ptr<PlayScenes> scenes;
-    std::shared_ptr<di::SignalBus> signalBus = std::make_shared<di::SignalBus>();
-
-    std::vector<std::shared_ptr<CharacterPositionEntity>> characters;
     std::shared_ptr<AudioEntity> audio = std::make_shared<AudioEntity>();
-    std::shared_ptr<ChatEntity> chat = std::make_shared<ChatEntity>();
-    std::shared_ptr<EventEntity> event = std::make_shared<EventEntity>();
-    std::shared_ptr<HpEntity> hp = std::make_shared<HpEntity>();
-    std::shared_ptr<PlayerPositionEntity> player;
-    std::shared_ptr<RelationshipEntity> relationship = std::make_shared<RelationshipEntity>();
-    std::shared_ptr<SaveDataEntity> saveData = std::make_shared<SaveDataEntity>();
-    std::shared_ptr<SceneEntity> scene;
-    std::shared_ptr<StoryEntity> story = std::make_shared<StoryEntity>();
-    std::shared_ptr<SystemDataEntity> systemData = std::make_shared<SystemDataEntity>();
-    std::shared_ptr<TimeEntity> time;
-    std::shared_ptr<TransitEntity> transit;
-    std::shared_ptr<WeatherEntity> weather = std::make_shared<WeatherEntity>();
 
     std::shared_ptr<fakes::FakeCommandSleep> commandSleep =
         std::make_shared<fakes::FakeCommandSleep>();
@@ -189,7 +131,6 @@ public:
 
     std::shared_ptr<fakes::FakeAdvDataController> advData =
         std::make_shared<fakes::FakeAdvDataController>();
-    std::shared_ptr<fakes::FakeSaveController> saveController;
     std::shared_ptr<fakes::FakeTitleButtonsController> titleButtons =
         std::make_shared<fakes::FakeTitleButtonsController>();
     std::shared_ptr<fakes::FakeCharacterInfoPresenter> characterInfoPresenter =
@@ -254,13 +195,10 @@ public:
 
 private:
     PlayWorld(const std::vector<std::string>& loaded, SceneName room);
-    void WireSignals();
     void BuildDailyRules();
     void DisposeDailyRules();
     void BuildEventRules();
     void DisposeEventRules();
-
-    std::vector<rx::Subscription> _routes;
 };
 
 }  // namespace vt::testing

@@ -14,76 +14,6 @@
 
 namespace vt::testing {
 
-class StageScenes::Scene final : public IScene {
-public:
-    Scene(std::string name, bool loaded) : name(std::move(name)), loaded(loaded) {}
-    std::string Name() const override { return name; }
-    bool IsLoaded() const override { return loaded; }
-
-    std::string name;
-    bool loaded;
-};
-
-class StageScenes::Operation final : public ISceneOperation {
-public:
-    bool IsDone() const override { return done; }
-    std::exception_ptr Error() const override { return error; }
-
-    bool done = false;
-    std::exception_ptr error;
-};
-
-StageScenes::StageScenes(tasks::FrameScheduler& scheduler, const std::vector<std::string>& loaded)
-    : _scheduler(scheduler) {
-    for (const auto& name : loaded) {
-        _scenes.push_back(std::make_shared<Scene>(name, true));
-    }
-}
-
-std::shared_ptr<ISceneOperation> StageScenes::LoadSceneAsync(std::string_view sceneName,
-                                                             LoadSceneMode, ExtraBindings,
-                                                             LoadSceneRelationship, ExtraBindings) {
-    auto scene = std::make_shared<Scene>(std::string(sceneName), false);
-    auto operation = std::make_shared<Operation>();
-    _scenes.push_back(scene);
-    const bool fails = FailingLoads.contains(scene->name);
-    _scheduler.AddPoller([this, scene, operation, fails] {
-        if (fails) {
-            _scenes.erase(std::remove(_scenes.begin(), _scenes.end(), scene), _scenes.end());
-            operation->error =
-                std::make_exception_ptr(std::runtime_error("scene " + scene->name + " is broken"));
-        } else {
-            scene->loaded = true;
-            operation->done = true;
-        }
-        return true;
-    });
-    return operation;
-}
-
-std::shared_ptr<IScene> StageScenes::GetSceneAt(int index) const {
-    return _scenes.at(static_cast<std::size_t>(index));
-}
-
-std::shared_ptr<ISceneOperation> StageScenes::UnloadSceneAsync(
-    const std::shared_ptr<IScene>& scene) {
-    auto operation = std::make_shared<Operation>();
-    _scheduler.AddPoller([this, scene, operation] {
-        _scenes.erase(std::remove(_scenes.begin(), _scenes.end(), scene), _scenes.end());
-        operation->done = true;
-        return true;
-    });
-    return operation;
-}
-
-std::vector<std::string> StageScenes::Names() const {
-    std::vector<std::string> names;
-    for (const auto& scene : _scenes) {
-        names.push_back(scene->name);
-    }
-    return names;
-}
-
 fakes::FakeEventContentRepository::Row ContentRow(SceneName first, SceneName last, EventKey next,
                                                   bool isDarkening) {
     fakes::FakeEventContentRepository::Row row;
@@ -105,22 +35,7 @@ EventWorld::EventWorld(SceneName room)
 
 EventWorld::EventWorld(AtTitle) : EventWorld({"Common", "Scenario"}, SceneName::Common) {}
 
-EventWorld::EventWorld(const std::vector<std::string>& loaded, SceneName room)
-    : scenes(std::make_shared<StageScenes>(scheduler, loaded)),
-      player(std::make_shared<PlayerPositionEntity>(Coordinate(0, 0), GameField(room),
-                                                    Direction::Front, InitialPositionData{})),
-      scene(std::make_shared<SceneEntity>(scenes)),
-      time(std::make_shared<TimeEntity>(scheduler)),
-      transit(TransitEntity::Create(scenes, scenes, scheduler)),
-      saveController(std::make_shared<fakes::FakeSaveController>(scenes)) {
-    for (const auto& member : EnumMembers<CharacterEnum>()) {
-        if (member.value != CharacterEnum::Player) {
-            characters.push_back(
-                CharacterPositionEntity::Create(member.value, scheduler));
-        }
-    }
-    WireSignals();
-    time->Initialize();
+EventWorld::EventWorld(const std::vector<std::string>& loaded, SceneName room) : WorldState(loaded, room) {
     fades->TransitionAsyncCalls.CompleteAtOnce();
     loading->ShowViewAsyncCalls.CompleteAtOnce();
     loading->HideViewAsyncCalls.CompleteAtOnce();
@@ -151,12 +66,6 @@ std::shared_ptr<ExecuteEventUseCase> EventWorld::MakeRunner() {
         random, scheduler);
 }
 
-void EventWorld::WireSignals() {
-    std::vector<std::shared_ptr<IPausable>> pausables{time, player, chat};
-    pausables.insert(pausables.end(), characters.begin(), characters.end());
-    _routes = fakes::RoutePauseSignals(*signalBus, pausables);
-}
-
 EventWorld::~EventWorld() {
     if (runner) {
         runner->Dispose();
@@ -177,23 +86,9 @@ EventWorld::~EventWorld() {
     }
 }
 
-void EventWorld::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        scheduler.StepFrame();
-    }
-}
-
-void EventWorld::Settle() {
-    Frames(24);
-}
-
 void EventWorld::SetClock(GameDate date, GameTime clock) {
     const TimeEntity source(scheduler, date, clock);
     time->Reload(&source);
-}
-
-const std::vector<EventKey>& EventWorld::DoneOn(std::int32_t month) const {
-    return event->EventMap().at(GameDate(month));
 }
 
 }  // namespace vt::testing

@@ -1,7 +1,7 @@
 #pragma once
 // The world the event rules run in, for tests: the shared entities wired to
-// the signal bus as the game wires them, a scene list whose loads and unloads
-// take one frame each, the recording fakes of every port the rules reach, and
+// the signal bus as the game wires them and a scene list whose loads and
+// unloads take one frame each (WorldState), the recording fakes of every port the rules reach, and
 // the event runner built over all of it. Fades finish at once unless a test
 // says otherwise; scenarios wait until the test ends them.
 //
@@ -37,7 +37,6 @@
 #include "domain/entities/WeatherEntity.hpp"
 #include "rx/Subscription.hpp"
 #include "support/controllers/FakeAdvDataController.hpp"
-#include "support/controllers/FakeSaveController.hpp"
 #include "support/controllers/FakeTitleButtonsController.hpp"
 #include "support/presenters/FakeCharacterInfoPresenter.hpp"
 #include "support/presenters/FakeEventListInterstitialAdsPresenter.hpp"
@@ -48,49 +47,19 @@
 #include "support/presenters/FakeSceneTransitionPresenter.hpp"
 #include "support/repositories/FakeEventConditionRepository.hpp"
 #include "support/repositories/FakeEventContentRepository.hpp"
+#include "support/playthrough/WorldState.hpp"
 #include "support/system/FakeRandomSource.hpp"
 #include "tasks/FrameScheduler.hpp"
 #include "usecases/event/ExecuteEventUseCase.hpp"
-#include "usecases/ports/system/ILoadedScenes.hpp"
 
 namespace vt::testing {
-
-// The engine's scene list and the container's loader in one. Every load and
-// unload finishes one frame after it starts; a load of a scene named in
-// `FailingLoads` fails then instead.
-class StageScenes final : public ISceneLoader, public ISceneManager, public ILoadedScenes {
-public:
-    StageScenes(tasks::FrameScheduler& scheduler, const std::vector<std::string>& loaded);
-
-    std::shared_ptr<ISceneOperation> LoadSceneAsync(std::string_view sceneName, LoadSceneMode mode,
-                                                    ExtraBindings extraBindings,
-                                                    LoadSceneRelationship relationship,
-                                                    ExtraBindings extraBindingsLate) override;
-    int SceneCount() const override { return static_cast<int>(_scenes.size()); }
-    std::shared_ptr<IScene> GetSceneAt(int index) const override;
-    std::shared_ptr<ISceneOperation> UnloadSceneAsync(
-        const std::shared_ptr<IScene>& scene) override;
-    std::int32_t Count() const override { return SceneCount(); }
-
-    // The names in load order.
-    std::vector<std::string> Names() const;
-
-    std::set<std::string> FailingLoads;
-
-private:
-    class Scene;
-    class Operation;
-
-    tasks::FrameScheduler& _scheduler;
-    std::vector<std::shared_ptr<Scene>> _scenes;
-};
 
 // A content row: the event opens in `first` and leaves the player in `last`.
 fakes::FakeEventContentRepository::Row ContentRow(SceneName first, SceneName last,
                                                   EventKey next = EventKey::EMPTY,
                                                   bool isDarkening = false);
 
-class EventWorld {
+class EventWorld : public WorldState {
 public:
     // In daily play: `Common`, `Scenario`, the room and `Daily` loaded, the
     // player in the room, play running; both event tables ready and the
@@ -103,43 +72,17 @@ public:
     EventWorld(const EventWorld&) = delete;
     EventWorld& operator=(const EventWorld&) = delete;
 
-    // Runs frames: loads, unloads and the ends of frames go on.
-    void Frames(int count = 1);
-    // Runs frames until the scene list has settled (at most a few dozen).
-    void Settle();
     // Sets the clock, as a load would.
     void SetClock(GameDate date, GameTime time);
-    // Whether the clock would add a minute on its next tick.
-    bool IsPlayRunning() const { return !time->IsPaused(); }
     // A runner over this world, not yet initialised.
     std::shared_ptr<ExecuteEventUseCase> MakeRunner();
     // Ends the stand-in of the clock rules' date count, for a test that runs
     // the real clock rules instead.
     void EndDateCountStandIn() { _dateCountRule.Dispose(); }
-    // The events recorded on one day.
-    const std::vector<EventKey>& DoneOn(std::int32_t month) const;
 
-    tasks::ManualFrameScheduler scheduler;
-    std::shared_ptr<StageScenes> scenes;
-    std::shared_ptr<di::SignalBus> signalBus = std::make_shared<di::SignalBus>();
-
-    std::vector<std::shared_ptr<CharacterPositionEntity>> characters;
-    std::shared_ptr<EventEntity> event = std::make_shared<EventEntity>();
-    std::shared_ptr<HpEntity> hp = std::make_shared<HpEntity>();
-    std::shared_ptr<PlayerPositionEntity> player;
-    std::shared_ptr<RelationshipEntity> relationship = std::make_shared<RelationshipEntity>();
-    std::shared_ptr<SaveDataEntity> saveData = std::make_shared<SaveDataEntity>();
-    std::shared_ptr<SceneEntity> scene;
-    std::shared_ptr<StoryEntity> story = std::make_shared<StoryEntity>();
-    std::shared_ptr<SystemDataEntity> systemData = std::make_shared<SystemDataEntity>();
-    std::shared_ptr<TimeEntity> time;
-    std::shared_ptr<TransitEntity> transit;
-    std::shared_ptr<WeatherEntity> weather = std::make_shared<WeatherEntity>();
-    std::shared_ptr<ChatEntity> chat = std::make_shared<ChatEntity>();
 
     std::shared_ptr<fakes::FakeAdvDataController> advData =
         std::make_shared<fakes::FakeAdvDataController>();
-    std::shared_ptr<fakes::FakeSaveController> saveController;
     std::shared_ptr<fakes::FakeTitleButtonsController> titleButtons =
         std::make_shared<fakes::FakeTitleButtonsController>();
     std::shared_ptr<fakes::FakeCharacterInfoPresenter> characterInfo =
@@ -168,9 +111,7 @@ public:
 
 private:
     EventWorld(const std::vector<std::string>& loaded, SceneName room);
-    void WireSignals();
 
-    std::vector<rx::Subscription> _routes;
     rx::Subscription _dateCountRule;
     rx::Subscription _saves;
 };

@@ -24,7 +24,7 @@ struct TitleWorld {
     ~TitleWorld() { useCase->Dispose(); }
 
     vt::tasks::ManualFrameScheduler scheduler;
-    std::shared_ptr<vt::testing::StageScenes> scenes = std::make_shared<vt::testing::StageScenes>(
+    std::shared_ptr<vt::testing::PlayScenes> scenes = std::make_shared<vt::testing::PlayScenes>(
         scheduler, std::vector<std::string>{"Common", "Scenario", "Deck", "Daily"});
     std::shared_ptr<vt::AudioEntity> audio = std::make_shared<vt::AudioEntity>();
     std::shared_ptr<vt::TransitEntity> transit =

@@ -27,24 +27,8 @@
 namespace {
 
 void ExpectScreenMatches(const std::string& screen, const std::string& golden) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("vt-screens-" + screen + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string shot = (folder / (screen + ".png")).string();
-    int status = 0;
-    const std::string printed = vt::test::RunInVirtualWindow(
-        "'" VT_SCREENS_SHOT_PROGRAM "' --screen " + screen + " --content '" VT_CONTENT_DIR "' --screenshot '" + shot +
-            "'",
-        VT_LSAN_SUPPRESSIONS, status);
-    EXPECT_EQ(status, 0) << printed;
-
-    vt::test::SdlWorld world;
-    const auto screenshot = world.codec.Decode(vt::test::ReadWholeFile(shot), shot);
-    std::filesystem::remove_all(folder);
-    ASSERT_TRUE(screenshot) << printed;
-    EXPECT_EQ(screenshot->width, 1334);
-    EXPECT_EQ(screenshot->height, 750);
-    vt::test::ExpectMatchesGolden(*screenshot, golden, world.codec);
+    vt::test::ExpectWindowShotsMatchGoldens("'" VT_SCREENS_SHOT_PROGRAM "' --screen " + screen + " --content '"
+                                            VT_CONTENT_DIR "' --screenshot {" + golden + "}");
 }
 
 TEST(ScreensWindow, TheTitleUnderXvfbMatchesItsGolden) {
