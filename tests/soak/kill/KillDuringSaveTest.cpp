@@ -376,14 +376,19 @@ KillFigures RunLane(KillLane& lane, KillBackend& backend, int kills, unsigned se
         }
         figures.bootToSave += Clock::now() - booted;
 
-        // The cloud copy of that slot catches up with the device's (later
-        // saves may overwrite the slot meanwhile; equal at some moment is the
-        // convergence asked for).
+        // The cloud copy of that slot catches up with the device's: it comes
+        // to hold a record the device held since that save (the drill saves
+        // the slot again and again, and the cloud copy of a save may arrive
+        // after the device has a newer one).
         bool same = false;
+        std::vector<SaveData> held;
         for (const auto limit = Clock::now() + 30s; !same && Clock::now() < limit && program->Running();) {
-            const std::optional<SaveData> device = lane.DeviceRecord(*saved);
+            if (const std::optional<SaveData> device = lane.DeviceRecord(*saved);
+                device && std::find(held.begin(), held.end(), *device) == held.end()) {
+                held.push_back(*device);
+            }
             const std::optional<SaveData> cloud = backend.CloudRecord(lane.Data(), *saved);
-            same = device && cloud && *device == *cloud;
+            same = cloud && std::find(held.begin(), held.end(), *cloud) != held.end();
             if (!same) {
                 std::this_thread::sleep_for(5ms);
             }
