@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "DeviceRecords.hpp"
@@ -25,6 +26,7 @@
 #include "data/datastores/LocalUserDataStore.hpp"
 #include "data/io/DataFileLayout.hpp"
 #include "debug/options/VantorelOptions.hpp"
+#include "domain/EnumTraits.hpp"
 #include "domain/entities/TimeEntity.hpp"
 #include "di/Context.hpp"
 #include "engine/core/Engine.hpp"
@@ -107,9 +109,22 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         while (!done()) {
             if (std::chrono::steady_clock::now() - start > limit * SlowBuildPatience) {
+                std::string read;
+                for (const std::string& line : transcript) {
+                    read += "  " + line + "\n";
+                }
                 return ::testing::AssertionFailure() << "the scenario did not get there (" << world.Tap(Window).message()
-                                                     << "); on the stage:\n"
+                                                     << "); read so far:\n"
+                                                     << read << "on the stage:\n"
                                                      << world.Describe("Scenario") << world.Describe("Event");
+            }
+            // A line counts as read once it is shown: the game may end the
+            // page itself (a sleep ends its chat when the morning comes).
+            if (world.Shown(Window + "/Message")) {
+                const std::string line = world.TextAt(Window + "/Message");
+                if (!line.empty() && (transcript.empty() || transcript.back() != line)) {
+                    transcript.push_back(line);
+                }
             }
             if (world.Game().Ads().ShownAdvert()) {
                 world.Game().Ads().TapClose();
@@ -183,6 +198,11 @@ protected:
         ASSERT_TRUE(world.StepUntil([&] {
             return world.Game().Engine().Scenes().Find(room) != nullptr && InDailyPlay();
         })) << "never in " << room << "\n" << world.Describe(room);
+        // A door saves slot 2 as it is opened: the room left, in free play.
+        const SaveData doorSave = DeviceRecords().Slots.at(2).first;
+        EXPECT_FALSE(doorSave.IsEmpty()) << "the door into " << room << " saves slot 2";
+        EXPECT_EQ(EnumName(doorSave.SceneName), door.substr(0, door.find('/')));
+        EXPECT_EQ(doorSave.BaseScene, SceneName::Daily);
     }
 
     // Walks to the cabin's bed, inspects it and sleeps till morning; closes
@@ -253,9 +273,19 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
         EXPECT_TRUE(records.first.IsEmpty()) << "slot " << slot;
     }
 
-    // A new game: the prologue plays in the player's cabin.
-    ASSERT_TRUE(world.TapWhenReady("Common/Screens/Title/Start"));
-    ASSERT_TRUE(WaitShown("Scenario/Stage/Window"));
+    // A new game: the prologue plays in the player's cabin. On a loaded
+    // machine the first tap on the title has once gone unanswered (the title
+    // stayed up); a player taps again, and so does the journey.
+    const std::string start = "Common/Screens/Title/Start";
+    ASSERT_TRUE(world.TapWhenReady(start));
+    for (int again = 0; again < 2 && !world.StepUntil([&] { return world.Shown(Window); }, std::chrono::seconds(8));
+         ++again) {
+        if (world.Tappable(start)) {
+            std::cout << "the title's start is tapped again\n";
+            EXPECT_TRUE(world.Tap(start));
+        }
+    }
+    ASSERT_TRUE(WaitShown(Window));
     ASSERT_TRUE(ReadUntil([&] { return Transcribed("A long table fills the galley"); }, "Show me around", "Mio"));
     // The question and the answer after the name prompt are pages of their own.
     EXPECT_TRUE(Contains(transcript, std::string("Oh, you're awake! What's your name?")));
@@ -274,7 +304,11 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(ReadUntil([&] { return InDailyPlay(); }));
     EXPECT_TRUE(Transcribed("I'm Daikoku, the cook."));
     EXPECT_TRUE(Transcribed("The corridor is closed tonight."));
-    EXPECT_EQ(world.TextAt("Daily/Hud/Panel/ClockPlate/Clock"), "18:00");
+    // The evening starts at 18:00; the clock has run a moment by the time
+    // the screen has cleared.
+    const std::string evening = world.TextAt("Daily/Hud/Panel/ClockPlate/Clock");
+    EXPECT_GE(evening, "18:00");
+    EXPECT_LT(evening, "18:03");
     EXPECT_EQ(world.TextAt("Daily/Menus/SideMenu/PlayersName"), "Mio");
     {
         const SystemData system = DeviceRecords().System;
@@ -307,9 +341,11 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(world.TapWhenReady("Common/Screens/SaveScreen/Close"));
 
     // Time goes on, then the load of that slot brings the evening back.
+    const std::string later = "18:" + std::to_string(saved.first.Minute + 15);
+    ASSERT_LT(saved.first.Minute, 10);
     ASSERT_TRUE(world.TapWhenReady("Daily/Menus/SideMenu/Close"));
-    ASSERT_TRUE(world.StepUntil([&] { return world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") >= "18:03"; },
-                                std::chrono::seconds(10)))
+    ASSERT_TRUE(world.StepUntil([&] { return world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") >= later; },
+                                std::chrono::seconds(20)))
         << world.TextAt("Daily/Hud/Panel/ClockPlate/Clock");
     ASSERT_TRUE(world.TapWhenReady("Daily/Menus/MenuButton"));
     ASSERT_TRUE(world.TapWhenReady("Daily/Menus/SideMenu/LoadButton"));
@@ -317,7 +353,7 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(world.TapWhenReady("Common/Popups/LoadConfirm/Panel/Yes"));
     ASSERT_TRUE(world.StepUntil([&] { return !InDailyPlay(); }, std::chrono::seconds(5))) << "the load darkens the screen";
     ASSERT_TRUE(world.StepUntil([&] {
-        return InDailyPlay() && world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") < "18:03";
+        return InDailyPlay() && world.TextAt("Daily/Hud/Panel/ClockPlate/Clock") < later;
     })) << world.Describe("Common");
 
     // The first night: to bed in the cabin; the next morning is the second month's.
@@ -386,7 +422,10 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     ASSERT_TRUE(world.TapInRoom(bed));
     ASSERT_TRUE(world.TapWhenReady(bed + "/IconCanvas/Icon"));
     transcript.clear();
-    ASSERT_TRUE(ReadUntil([&] { return Transcribed("Good night."); }, "Sleep till morning"));
+    // The year's last sleep hands over to the ending, which may darken the
+    // screen before the chat's "Good night." is up.
+    ASSERT_TRUE(ReadUntil([&] { return Transcribed("Good night.") || Transcribed("The first dream of the year."); },
+                          "Sleep till morning"));
 
     // The year's end: with no one's promise kept, the first dream.
     ASSERT_TRUE(ReadUntil([&] { return Transcribed("You wake at home"); }, "", "", std::chrono::seconds(60)));
