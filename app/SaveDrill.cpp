@@ -86,35 +86,43 @@ SaveController* FindSaveController(engine::Engine& engine) {
 
 void SaveDrill::Frame(engine::Engine& engine, tasks::FrameScheduler& scheduler, bool titleShown) {
     ++_frames;
-    if (_started < 0) {
-        // A first start asks before it downloads the content; the title's
-        // buttons take their taps once the screen has settled.
-        if (_frames % 30 != 0) {
-            return;
-        }
-        if (ui::Button* ok = ShownButtonOf<DownloadCheckPopupView>(engine, "Ok")) {
-            log::Info("Save drill: the download is accepted");
-            ok->Click();
-            return;
-        }
-        if (!titleShown) {
-            return;
-        }
-        if (ui::Button* start = ShownButtonOf<StartButton>(engine, "Start")) {
-            log::Info("Save drill: the start button is pressed");
-            start->Click();
-            _started = _frames;
-            scheduler.SetTimeScale(TimeScale);
-        }
-        return;
+    // The whole run is sped up, the boot's fades and the title's opening as
+    // much as the playthrough, so a boot reaches its first save sooner; the
+    // network's waits and timeouts follow real time and stay as they are.
+    if (_frames == 1) {
+        scheduler.SetTimeScale(TimeScale);
     }
-    if ((_frames - _started) % SavePeriodFrames != 0) {
+    if (_frames % ClickPeriodFrames == 0) {
+        ClickWhatWaits(engine, titleShown);
+    }
+    if (_started < 0 || (_frames - _started) % SavePeriodFrames != 0) {
         return;
     }
     // Outside a playthrough the controller drops the request itself.
     if (SaveController* controller = FindSaveController(engine)) {
         controller->SaveToSlot(_slot);
         _slot = _slot == 5 ? 3 : _slot + 1;
+    }
+}
+
+void SaveDrill::ClickWhatWaits(engine::Engine& engine, bool titleShown) {
+    // A first start asks before it downloads the content.
+    if (ui::Button* ok = ShownButtonOf<DownloadCheckPopupView>(engine, "Ok")) {
+        log::Info("Save drill: the download is accepted");
+        ok->Click();
+        return;
+    }
+    if (!titleShown) {
+        return;
+    }
+    // Tapped as soon as it shows, as a quick player would (the title hides
+    // itself on the tap; while it still shows, the tap is made again).
+    if (ui::Button* start = ShownButtonOf<StartButton>(engine, "Start")) {
+        if (_started < 0) {
+            log::Info("Save drill: the start button is pressed");
+            _started = _frames;
+        }
+        start->Click();
     }
 }
 

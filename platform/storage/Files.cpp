@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -150,8 +152,9 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void WriteWholeFile(const std::filesystem::path& directory, const std::filesystem::path& path,
-                    std::span<const std::uint8_t> bytes) {
+namespace {
+
+void EnsureDirectory(const std::filesystem::path& directory) {
     if (!directory.empty()) {
         std::error_code error;
         if (!std::filesystem::is_directory(directory, error)) {
@@ -159,44 +162,87 @@ void WriteWholeFile(const std::filesystem::path& directory, const std::filesyste
             FlushDirectory(FolderOf(std::filesystem::absolute(directory)));
         }
     }
-    const std::filesystem::path folder = FolderOf(path);
+}
 
+// The new content of `path` in a fresh temporary file beside it, flushed to
+// the medium; removed again unless it is renamed over its target.
+std::unique_ptr<TemporaryFile> WriteTemporary(const std::filesystem::path& path,
+                                              std::span<const std::uint8_t> bytes) {
     // A fresh name per write, so that two writers of one file never share a
     // temporary file. The name starts with a dot and ends in ".tmp" so that no
     // reader of the folder takes it for one of the game's files.
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX.tmp")).string();
+    std::string pattern = (FolderOf(path) / ("." + path.filename().string() + ".XXXXXX.tmp")).string();
     const int fd = ::mkostemps(pattern.data(), 4, O_CLOEXEC);
     if (fd < 0) {
         ThrowFileError("Could not create a temporary file", pattern, errno);
     }
     Descriptor file(fd);
-    TemporaryFile temporary(pattern);
+    auto temporary = std::make_unique<TemporaryFile>(pattern);
 
     // The temporary file is made for its owner only; a rewrite keeps the
     // permissions the file had (a file the player shared stays shared).
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
         ::fchmod(file.Get(), old.st_mode & 07777) != 0) {
-        ThrowFileError("Could not keep the file's permissions", temporary.Path(), errno);
+        ThrowFileError("Could not keep the file's permissions", temporary->Path(), errno);
     }
-    WriteAll(file.Get(), bytes, temporary.Path());
+    WriteAll(file.Get(), bytes, temporary->Path());
     if (::fsync(file.Get()) != 0) {
-        ThrowFileError("Could not flush the file", temporary.Path(), errno);
+        ThrowFileError("Could not flush the file", temporary->Path(), errno);
     }
     if (const int error = file.Close(); error != 0) {
-        ThrowFileError("Could not close the file", temporary.Path(), error);
+        ThrowFileError("Could not close the file", temporary->Path(), error);
     }
+    return temporary;
+}
+
+void PutInPlace(TemporaryFile& temporary, const std::filesystem::path& path) {
     if (std::rename(temporary.Path().c_str(), path.c_str()) != 0) {
         ThrowFileError("Could not replace the file", path, errno);
     }
     temporary.Release();
-    // The new content is in place and will be read from now on; only its
-    // durability across a power cut is in doubt, which the caller cannot mend.
+}
+
+// The new content is in place and will be read from now on; only its
+// durability across a power cut is in doubt, which the caller cannot mend.
+void FlushAfterRename(const std::filesystem::path& folder, const std::filesystem::path& path) {
     try {
         FlushFolder(folder);
     } catch (const std::filesystem::filesystem_error& error) {
-        log::Warning("The file {} was written, but its folder could not be flushed: {}",
-                     path.string(), error.what());
+        log::Warning("The file {} was written, but its folder could not be flushed: {}", path.string(),
+                     error.what());
+    }
+}
+
+}  // namespace
+
+void WriteWholeFile(const std::filesystem::path& directory, const std::filesystem::path& path,
+                    std::span<const std::uint8_t> bytes) {
+    EnsureDirectory(directory);
+    const std::unique_ptr<TemporaryFile> temporary = WriteTemporary(path, bytes);
+    PutInPlace(*temporary, path);
+    FlushAfterRename(FolderOf(path), path);
+}
+
+void WriteWholeFiles(const std::filesystem::path& directory, std::span<const FileContent> files) {
+    EnsureDirectory(directory);
+    // Every slow step (writing, flushing) before the first rename: a crash
+    // then leaves every file as it was.
+    std::vector<std::unique_ptr<TemporaryFile>> temporaries;
+    temporaries.reserve(files.size());
+    for (const FileContent& file : files) {
+        temporaries.push_back(WriteTemporary(file.path, file.bytes));
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        PutInPlace(*temporaries[i], files[i].path);
+    }
+    std::vector<std::filesystem::path> flushed;
+    for (const FileContent& file : files) {
+        const std::filesystem::path folder = FolderOf(file.path);
+        if (std::find(flushed.begin(), flushed.end(), folder) == flushed.end()) {
+            FlushAfterRename(folder, file.path);
+            flushed.push_back(folder);
+        }
     }
 }
 

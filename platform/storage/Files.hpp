@@ -42,6 +42,21 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& directory, const std::filesystem::path& path,
                     std::span<const std::uint8_t> bytes);
 
+// One file's new content for WriteWholeFiles.
+struct FileContent {
+    std::filesystem::path path;
+    std::span<const std::uint8_t> bytes;
+};
+
+// Replaces several files that belong together, in the order given, so that a
+// crash leaves them all old or all new but for a few microseconds: every new
+// content is first written and flushed to its temporary file (a crash or a
+// failure until then leaves every file as it was, and no temporary file
+// behind on a failure), then the temporary files are renamed over their
+// targets one right after the other, and the folders flushed. `directory` is
+// created as for WriteWholeFile.
+void WriteWholeFiles(const std::filesystem::path& directory, std::span<const FileContent> files);
+
 // Where a damaged file is kept: its path with ".corrupt" appended.
 std::filesystem::path SetAsidePath(const std::filesystem::path& path);
 

@@ -67,10 +67,17 @@ tasks::Task<SystemData> LocalUserDataStore::GetSystemDataAsync() {
 
 tasks::Task<> LocalUserDataStore::SendDataAsync(std::int32_t slot, SlotRecords data) {
     const std::filesystem::path& directory = DirectoryPath();
-    co_await DataBank::WriteAsync(directory, DataFileLayout::SlotFile(directory, slot),
-                                  std::move(data.first));
-    co_await DataBank::WriteAsync(directory, DataFileLayout::EventFile(directory, slot),
-                                  std::move(data.second));
+    // The record and its event stage are one save: both are written out
+    // before either replaces its file, so a crash cannot leave a new record
+    // beside the stage of an older save (the two are read as a pair). The
+    // stage goes in place first, the record, which the slot list shows,
+    // right after it.
+    const std::vector<std::uint8_t> record = json::EncodeBytes(data.first);
+    const std::vector<std::uint8_t> stage = json::EncodeBytes(data.second);
+    const storage::FileContent files[] = {{DataFileLayout::EventFile(directory, slot), stage},
+                                          {DataFileLayout::SlotFile(directory, slot), record}};
+    storage::WriteWholeFiles(directory, files);
+    co_return;
 }
 
 tasks::Task<> LocalUserDataStore::SendSystemDataAsync(SystemData data) {

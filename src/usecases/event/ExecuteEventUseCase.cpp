@@ -101,7 +101,30 @@ ExecuteEventUseCase::ExecuteEventUseCase(
 ExecuteEventUseCase::~ExecuteEventUseCase() = default;
 
 void ExecuteEventUseCase::Initialize() {
+    // The title can take a tap on its start button before the event tables
+    // are ready, and it hides itself on that tap: a start is heard from the
+    // beginning and kept until then, or the player would be left before an
+    // empty screen.
+    const std::weak_ptr<ExecuteEventUseCase> weak = weak_from_this();
+    _titleButtonsController->GameStartObservable()
+        .Subscribe([weak] {
+            if (const auto self = weak.lock()) {
+                self->StartNewGame();
+            }
+        })
+        .AddTo(_disposables);
     RunDetached(shared_from_this(), InitializeAsync(), "The event runner's set-up");
+}
+
+void ExecuteEventUseCase::StartNewGame() {
+    if (!_listening) {
+        _startWaiting = true;
+        return;
+    }
+    if (IsBusy()) {
+        return;
+    }
+    RunDetached(shared_from_this(), NewGameAsync(), "The new game");
 }
 
 void ExecuteEventUseCase::Dispose() {
@@ -121,6 +144,11 @@ tasks::Task<> ExecuteEventUseCase::InitializeAsync() {
     co_await tasks::WaitUntil(
         _scheduler, [this] { return _eventConditionRepository->IsReady(); }, token);
     Subscribe();
+    _listening = true;
+    if (_startWaiting) {
+        _startWaiting = false;
+        StartNewGame();
+    }
 }
 
 void ExecuteEventUseCase::Subscribe() {
@@ -140,19 +168,6 @@ void ExecuteEventUseCase::Subscribe() {
             })
             .AddTo(_disposables);
     }
-
-    // A new game plays the opening. The world is as the title left it; only
-    // the scenario parameters start afresh. A second tap while the opening
-    // starts is dropped like any other start during an event.
-    _titleButtonsController->GameStartObservable()
-        .Subscribe([weak] {
-            const auto self = weak.lock();
-            if (!self || self->IsBusy()) {
-                return;
-            }
-            RunDetached(self, self->NewGameAsync(), "The new game");
-        })
-        .AddTo(_disposables);
 
     _scenarioTitlePresenter->EventKeyObservable()
         .Subscribe([weak](EventKey key) {
@@ -212,6 +227,9 @@ void ExecuteEventUseCase::RunDetached(std::shared_ptr<const void> owner, tasks::
     RunLoggedAsync(std::move(owner), std::move(reaction), std::move(what)).Forget();
 }
 
+// A new game plays the opening. The world is as the title left it; only the
+// scenario parameters start afresh. A second tap while the opening starts is
+// dropped like any other start during an event.
 tasks::Task<> ExecuteEventUseCase::NewGameAsync() {
     const auto self = shared_from_this();
     ResetScenarioParams();

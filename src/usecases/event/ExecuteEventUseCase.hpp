@@ -150,6 +150,7 @@ private:
 
     tasks::Task<> InitializeAsync();
     void Subscribe();
+    void StartNewGame();
     // Runs a reaction detached, holding `owner` until it ends; what escapes it
     // is logged with `what`.
     static void RunDetached(std::shared_ptr<const void> owner, tasks::Task<> reaction,
@@ -194,6 +195,11 @@ private:
     bool _isStartingEvent = false;
     // While the end of an event runs.
     bool _isExecutingPostEvent = false;
+    // Once both event tables are ready and the runner listens.
+    bool _listening = false;
+    // A start tapped before then: the title has already hidden itself, so the
+    // new game begins as soon as the tables are ready.
+    bool _startWaiting = false;
     // Cancelled by Dispose: ends a set-up still waiting for the tables.
     tasks::CancellationTokenSource _lifetime;
     rx::CompositeDisposable _disposables;

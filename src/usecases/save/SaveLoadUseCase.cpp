@@ -252,14 +252,31 @@ std::string SaveLoadUseCase::CreateEventInfo(EventKey eventKey) const {
 tasks::Task<> SaveLoadUseCase::RunSaveAsync(std::shared_ptr<SaveLoadUseCase> self,
                                             std::int32_t slot, SceneName baseScene) {
     try {
-        co_await self->SaveAsync(slot, baseScene);
-        self->_loadController->SetEnableSlots(slot);
+        if (co_await self->SaveAsync(slot, baseScene)) {
+            self->_loadController->SetEnableSlots(slot);
+        }
     } catch (const std::exception& error) {
         log::Error("Saving slot {} failed: {}", slot, error.what());
     }
 }
 
-tasks::Task<> SaveLoadUseCase::SaveAsync(std::int32_t slot, SceneName baseScene) {
+bool SaveLoadUseCase::BetweenEvents(std::int32_t slot, SceneName baseScene) const {
+    // While an event starts (its base scene set, its stage not yet) or ends
+    // (its stage cleared, the base scene not yet back), a save would pair an
+    // in-event record with no event to resume, and loading it would play
+    // nothing. Such a save is left out: the slot keeps its last save, and the
+    // event start makes its own save once the event runs.
+    if (baseScene != SceneName::Event || _saveDataEntity->EventSaveData.EventKey != EventKey::EMPTY) {
+        return false;
+    }
+    log::Info("Slot {} is not saved while an event starts or ends; it keeps its last save", slot);
+    return true;
+}
+
+tasks::Task<bool> SaveLoadUseCase::SaveAsync(std::int32_t slot, SceneName baseScene) {
+    if (BetweenEvents(slot, baseScene)) {
+        co_return false;
+    }
     co_await _saveController->TakeScreenShotAsync(slot, baseScene);
 
     SavingDialog dialog(_savePresenter, slot == PeriodicSlot || baseScene == SceneName::Event);
@@ -268,10 +285,13 @@ tasks::Task<> SaveLoadUseCase::SaveAsync(std::int32_t slot, SceneName baseScene)
     co_await _scenarioParamRepository->LocalSaveAsync(slot, bytes);
 
     const SaveData saveData = CreateSaveData(baseScene);
-    _saveSlotPresenter->SetDataSlot(saveData, slot);
 
     co_await tasks::WaitUntil(
         _scheduler, [repository = _loadRepository.get()] { return repository->IsReady(); });
+    if (BetweenEvents(slot, baseScene)) {
+        co_return false;
+    }
+    _saveSlotPresenter->SetDataSlot(saveData, slot);
     _loadRepository->SetDataSlot(slot, saveData);
 
     // The event stage is taken here, in the same moment as the scenario
@@ -293,6 +313,7 @@ tasks::Task<> SaveLoadUseCase::SaveAsync(std::int32_t slot, SceneName baseScene)
         log::Warning("The cloud copy of save slot {} failed; the device copy stands: {}", slot,
                      error.what());
     }
+    co_return true;
 }
 
 SaveData SaveLoadUseCase::CreateSaveData(SceneName baseScene) const {

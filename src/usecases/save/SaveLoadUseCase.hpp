@@ -124,8 +124,11 @@ public:
 
     // Writes the slot: screenshot, scenario parameters, record and event
     // snapshot on the device, then parameters and records in the cloud.
-    // `baseScene` is the base scene when the request arrived.
-    tasks::Task<> SaveAsync(std::int32_t slot, SceneName baseScene);
+    // `baseScene` is the base scene when the request arrived. False when the
+    // save was left out because it fell between events.
+    tasks::Task<bool> SaveAsync(std::int32_t slot, SceneName baseScene);
+    // Whether a save in `baseScene` now falls between events (logged).
+    bool BetweenEvents(std::int32_t slot, SceneName baseScene) const;
     // The event snapshot of an in-event save: a copy of the live one, shown in
     // the slot view and kept for loading, with the scenario engine's own save.
     EventSaveData CreateSaveEventData(std::int32_t slot);

@@ -153,6 +153,29 @@ TEST(Files, AWriteOverAFolderFailsAndRemovesItsTemporaryFile) {
     EXPECT_EQ(Names(data.Path()), std::vector<std::string>{"slot.dat"});
 }
 
+// Files that belong together (a save's record and its stage) change together:
+// both new after the write; a failure on the second before any rename leaves
+// both old and no temporary file in either folder.
+TEST(Files, FilesWrittenTogetherAreAllNewOrAllOld) {
+    TemporaryDataDirectory data;
+    const fs::path folder = data.Path() / "SaveData";
+    const fs::path stage = folder / "Event_3.dat";
+    const fs::path record = folder / "3.dat";
+    const std::vector<std::uint8_t> newStage = Bytes("new stage"), newRecord = Bytes("new record");
+    const vt::storage::FileContent both[] = {{stage, newStage}, {record, newRecord}};
+    vt::storage::WriteWholeFiles(folder, both);
+    EXPECT_EQ(vt::storage::ReadWholeFile(stage), newStage);
+    EXPECT_EQ(vt::storage::ReadWholeFile(record), newRecord);
+
+    const std::vector<std::uint8_t> later = Bytes("later");
+    const vt::storage::FileContent intoNoFolder[] = {{stage, later}, {data.Path() / "none" / "3.dat", later}};
+    EXPECT_THROW(vt::storage::WriteWholeFiles(folder, intoNoFolder), fs::filesystem_error);
+    EXPECT_EQ(vt::storage::ReadWholeFile(stage), newStage);
+    EXPECT_EQ(vt::storage::ReadWholeFile(record), newRecord);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"3.dat", "Event_3.dat"}));
+    EXPECT_EQ(Names(data.Path()), std::vector<std::string>{"SaveData"});
+}
+
 TEST(Files, SetAsideMovesTheFileToCorruptReplacingAnOlderOne) {
     TemporaryDataDirectory data;
     const fs::path file = data.Path() / "0.dat";

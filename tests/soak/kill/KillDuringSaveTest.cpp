@@ -8,8 +8,11 @@
 // a second, and confirms saves of the player's slots in turn, as the save
 // screen does. The local backend serves the packed content and the tables.
 //
-// VT_KILLS sets the number of kills (else VT_KILLS_DEFAULT, which CTest sets
-// for the short run and the long one); VT_KILL_PROGRAM and VT_KILL_CONTENT
+// Several lanes run at once, each a program of its own with its own data
+// folder (so its own device and cloud records), all served by one backend:
+// the kills are shared out among them. VT_KILLS sets the number of kills and
+// VT_KILL_LANES the lanes (else VT_KILLS_DEFAULT and VT_KILL_LANES_DEFAULT,
+// which CTest sets for the short run and the long one); VT_KILL_PROGRAM and VT_KILL_CONTENT
 // run another build's program and packed content (a long run from a copy, so
 // the build folder may change meanwhile); VT_KILL_EVIDENCE keeps what a
 // failed kill left; VT_KILL_SEED repeats a run's kill moments.
@@ -22,12 +25,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -208,35 +214,29 @@ int TemporaryFiles(const savecheck::FolderReport& report) {
     return count;
 }
 
-class KillWorld {
+// The backend every lane plays against: in-process, so the test reads the
+// cloud copies straight from its store.
+class KillBackend {
 public:
-    KillWorld()
+    KillBackend()
         : _backend(testing::ServeGameContent({PackedContent(), Tables()}, [](backend::BackendOptions& options) {
               // A player saving several times a second is the test's doing:
               // the stand-in's request limit must not keep the cloud copies
               // from being written at all.
               options.userDataRate = backend::BackendOptions::ParseRate("1000/1s");
-          })) {
-        _variables = testing::GameVariables(_backend->BaseUrl(), Data(), _home.Path() / "no-settings.json");
-        _variables["LSAN_OPTIONS"] = "suppressions=" VT_LSAN_SUPPRESSIONS;
-    }
+              // Every lane's game asks at once.
+              options.threads = 16;
+          })) {}
 
-    fs::path Data() const { return _home.Path() / "data"; }
-    fs::path Log() const { return _home.Path() / "program.log"; }
+    std::string BaseUrl() const { return _backend->BaseUrl(); }
 
-    std::unique_ptr<Program> Boot() const {
-        return std::make_unique<Program>(
-            std::vector<std::string>{GameProgram(), "--headless", "--save-drill", "--content",
-                                     (PackedContent() / "local").string()},
-            _variables, Log());
-    }
-
-    // The cloud's copy of the slot's record, if the backend holds one.
-    std::optional<SaveData> CloudRecord(int slot) {
+    // The cloud's copy of a slot's record for the device whose data folder is
+    // `data`, if the backend holds one.
+    std::optional<SaveData> CloudRecord(const fs::path& data, int slot) {
         std::optional<std::string> device;
         try {
             device = DataBank::Read<std::string>(
-                DataFileLayout::FileIn(DataFileLayout::GameDataDirectory(Data()), DataFileLayout::DeviceIdName),
+                DataFileLayout::FileIn(DataFileLayout::GameDataDirectory(data), DataFileLayout::DeviceIdName),
                 FileContentLog::Hidden);
         } catch (const std::exception&) {
         }
@@ -254,6 +254,30 @@ public:
         return CloudUserRecords::DecodeSaveData(found->first, found->second.value);
     }
 
+private:
+    std::unique_ptr<testing::LocalBackendFixture> _backend;
+};
+
+// One lane: a data folder of its own and the program booted on it again and
+// again.
+class KillLane {
+public:
+    KillLane(int number, const std::string& baseUrl) : _number(number) {
+        _variables = testing::GameVariables(baseUrl, Data(), _home.Path() / "no-settings.json");
+        _variables["LSAN_OPTIONS"] = "suppressions=" VT_LSAN_SUPPRESSIONS;
+    }
+
+    int Number() const { return _number; }
+    fs::path Data() const { return _home.Path() / "data"; }
+    fs::path Log() const { return _home.Path() / "program.log"; }
+
+    std::unique_ptr<Program> Boot() const {
+        return std::make_unique<Program>(
+            std::vector<std::string>{GameProgram(), "--headless", "--save-drill", "--content",
+                                     (PackedContent() / "local").string()},
+            _variables, Log());
+    }
+
     // With VT_KILL_EVIDENCE set, a copy of the data folder and the program's
     // log go there when a kill's check fails, for a look after the run.
     void KeepEvidence(int kill) const {
@@ -261,7 +285,7 @@ public:
         if (folder == nullptr || *folder == '\0') {
             return;
         }
-        const fs::path target = fs::path(folder) / ("kill-" + std::to_string(kill));
+        const fs::path target = fs::path(folder) / ("lane-" + std::to_string(_number) + "-kill-" + std::to_string(kill));
         std::error_code error;
         fs::create_directories(target, error);
         fs::copy(Data(), target / "data", fs::copy_options::recursive, error);
@@ -277,60 +301,99 @@ public:
     }
 
 private:
+    int _number;
     storage::TemporaryDataDirectory _home;
-    std::unique_ptr<testing::LocalBackendFixture> _backend;
     std::map<std::string, std::string> _variables;
 };
 
-TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
-    const int kills = EnvironmentNumber("VT_KILLS", EnvironmentNumber("VT_KILLS_DEFAULT", 20));
-    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("VT_KILL_SEED", static_cast<int>(std::random_device{}())));
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (VT_KILL_SEED repeats the run)");
+// What the kills of one lane found.
+struct KillFigures {
+    int kills = 0, inWrite = 0, torn = 0, lost = 0, converged = 0, unconverged = 0, maxTemporary = 0;
+    std::map<savecheck::SlotChange, int> changes;
+    Clock::duration bootToSave{};
+
+    void Add(const KillFigures& other) {
+        kills += other.kills;
+        inWrite += other.inWrite;
+        torn += other.torn;
+        lost += other.lost;
+        converged += other.converged;
+        unconverged += other.unconverged;
+        maxTemporary = std::max(maxTemporary, other.maxTemporary);
+        for (const auto& [change, count] : other.changes) {
+            changes[change] += count;
+        }
+        bootToSave += other.bootToSave;
+    }
+};
+
+// The checker reads pictures through SDL_image, whose loaders start on first
+// use: one check at a time.
+std::mutex checkMutex;
+
+savecheck::FolderReport CheckFolder(const fs::path& data) {
+    const std::lock_guard<std::mutex> lock(checkMutex);
+    static const sdl::ImageCodec codec;
+    return savecheck::Check(data, &codec);
+}
+
+// Boots, lets a save reach the device and the cloud, kills, checks: `kills`
+// times, the lane's kill moments drawn from `seed`. A failure that leaves
+// nothing to go on (the program does not start, ends by itself, never saves)
+// ends the lane and sets `stop`, which ends the other lanes at their next
+// kill.
+KillFigures RunLane(KillLane& lane, KillBackend& backend, int kills, unsigned seed, std::atomic<bool>& stop) {
+    SCOPED_TRACE("lane " + std::to_string(lane.Number()) + ", seed " + std::to_string(seed));
     std::mt19937 random(seed);
     // The kill lands this long after the first save of the boot reached the
     // device: spread over many saves, so it meets every step of one.
     std::uniform_int_distribution<int> moment(0, 600);
-
-    KillWorld world;
-    const sdl::ImageCodec codec;
-    const auto start = Clock::now();
-    savecheck::FolderReport before = savecheck::Check(world.Data(), &codec);
-
-    int torn = 0, lost = 0, converged = 0, unconverged = 0, maxTemporary = 0, inWrite = 0;
-    std::map<savecheck::SlotChange, int> changes;
-    Clock::duration bootToSave{};
-    for (int kill = 0; kill < kills; ++kill) {
+    KillFigures figures;
+    savecheck::FolderReport before = CheckFolder(lane.Data());
+    for (int kill = 0; kill < kills && !stop; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const auto stamps = RecordStamps(world.Data());
+        const auto stamps = RecordStamps(lane.Data());
         const auto booted = Clock::now();
-        std::unique_ptr<Program> program = world.Boot();
-        ASSERT_TRUE(program->Started()) << "the program could not be started: " << GameProgram();
+        std::unique_ptr<Program> program = lane.Boot();
+        if (!program->Started()) {
+            ADD_FAILURE() << "the program could not be started: " << GameProgram();
+            stop = true;
+            break;
+        }
 
         // The first save of this boot on the device.
         std::optional<int> saved;
-        while (!(saved = ChangedSlot(stamps, RecordStamps(world.Data())))) {
+        while (!(saved = ChangedSlot(stamps, RecordStamps(lane.Data())))) {
             if (!program->Running() || Clock::now() - booted >= 60s) {
-                world.KeepEvidence(kill);
+                lane.KeepEvidence(kill);
+                ADD_FAILURE() << (program->Running() ? "no save within a minute of the boot:\n"
+                                                     : "the program ended by itself:\n")
+                              << Tail(lane.Log());
+                stop = true;
+                return figures;
             }
-            ASSERT_TRUE(program->Running()) << "the program ended by itself:\n" << Tail(world.Log());
-            ASSERT_LT(Clock::now() - booted, 60s) << "no save within a minute of the boot:\n" << Tail(world.Log());
             std::this_thread::sleep_for(2ms);
         }
-        bootToSave += Clock::now() - booted;
+        figures.bootToSave += Clock::now() - booted;
 
-        // The cloud copy of that slot catches up with the device's (later
-        // saves may overwrite the slot meanwhile; equal at some moment is the
-        // convergence asked for).
+        // The cloud copy of that slot catches up with the device's: it comes
+        // to hold a record the device held since that save (the drill saves
+        // the slot again and again, and the cloud copy of a save may arrive
+        // after the device has a newer one).
         bool same = false;
+        std::vector<SaveData> held;
         for (const auto limit = Clock::now() + 30s; !same && Clock::now() < limit && program->Running();) {
-            const std::optional<SaveData> device = world.DeviceRecord(*saved);
-            const std::optional<SaveData> cloud = world.CloudRecord(*saved);
-            same = device && cloud && *device == *cloud;
+            if (const std::optional<SaveData> device = lane.DeviceRecord(*saved);
+                device && std::find(held.begin(), held.end(), *device) == held.end()) {
+                held.push_back(*device);
+            }
+            const std::optional<SaveData> cloud = backend.CloudRecord(lane.Data(), *saved);
+            same = cloud && std::find(held.begin(), held.end(), *cloud) != held.end();
             if (!same) {
                 std::this_thread::sleep_for(5ms);
             }
         }
-        (same ? converged : unconverged) += 1;
+        (same ? figures.converged : figures.unconverged) += 1;
 
         // Every other kill lands inside a write: as soon as a save's temporary
         // file shows (written, not yet flushed or renamed). The others at a
@@ -338,55 +401,98 @@ TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
         if (kill % 2 == 1) {
             const auto limit = Clock::now() + 5s;
             bool inside = false;
-            while (!(inside = WriteInProgress(world.Data())) && Clock::now() < limit && program->Running()) {
+            while (!(inside = WriteInProgress(lane.Data())) && Clock::now() < limit && program->Running()) {
                 std::this_thread::yield();
             }
-            inWrite += inside ? 1 : 0;
+            figures.inWrite += inside ? 1 : 0;
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
         }
-        ASSERT_TRUE(program->Kill()) << "the program had ended before the kill:\n" << Tail(world.Log());
+        if (!program->Kill()) {
+            ADD_FAILURE() << "the program had ended before the kill:\n" << Tail(lane.Log());
+            stop = true;
+            break;
+        }
+        ++figures.kills;
 
-        const savecheck::FolderReport after = savecheck::Check(world.Data(), &codec);
+        const savecheck::FolderReport after = CheckFolder(lane.Data());
         if (after.AnyTorn()) {
-            world.KeepEvidence(kill);
+            lane.KeepEvidence(kill);
         }
         for (std::size_t slot = 0; slot < after.slots.size(); ++slot) {
             const savecheck::SlotReport& was = before.slots[slot];
             const savecheck::SlotReport& now = after.slots[slot];
             if (now.state == savecheck::SlotState::Torn) {
-                ++torn;
+                ++figures.torn;
                 ADD_FAILURE() << "slot " << slot << " is torn:\n" << savecheck::Describe(after);
             } else if (was.state == savecheck::SlotState::Whole && now.state != savecheck::SlotState::Whole) {
-                ++lost;
+                ++figures.lost;
                 ADD_FAILURE() << "slot " << slot << " was lost:\n" << savecheck::Describe(after);
             } else {
-                ++changes[savecheck::Compare(was, now)];
+                ++figures.changes[savecheck::Compare(was, now)];
             }
         }
-        maxTemporary = std::max(maxTemporary, TemporaryFiles(after));
+        figures.maxTemporary = std::max(figures.maxTemporary, TemporaryFiles(after));
+        // A boot removes what the writes it interrupted left behind: the
+        // leftovers never pile up, however many kills.
+        EXPECT_LE(TemporaryFiles(after), 4) << savecheck::Describe(after);
         before = after;
+    }
+    return figures;
+}
+
+TEST(KillDuringSave, EverySlotIsItsOldOrItsNewSaveAfterEveryKill) {
+    const int kills = EnvironmentNumber("VT_KILLS", EnvironmentNumber("VT_KILLS_DEFAULT", 20));
+    const int lanes =
+        std::clamp(EnvironmentNumber("VT_KILL_LANES", EnvironmentNumber("VT_KILL_LANES_DEFAULT", 1)), 1, 64);
+    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("VT_KILL_SEED", static_cast<int>(std::random_device{}())));
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (VT_KILL_SEED repeats the run's kill moments)");
+
+    KillBackend backend;
+    std::vector<std::unique_ptr<KillLane>> lanesRun;
+    for (int number = 0; number < lanes; ++number) {
+        lanesRun.push_back(std::make_unique<KillLane>(number, backend.BaseUrl()));
+    }
+    const auto start = Clock::now();
+    std::atomic<bool> stop{false};
+    std::vector<KillFigures> results(static_cast<std::size_t>(lanes));
+    {
+        std::vector<std::jthread> threads;
+        for (int number = 0; number < lanes; ++number) {
+            // The kills shared out as evenly as they go.
+            const int share = kills / lanes + (number < kills % lanes ? 1 : 0);
+            threads.emplace_back([&, number, share] {
+                results[static_cast<std::size_t>(number)] =
+                    RunLane(*lanesRun[static_cast<std::size_t>(number)], backend, share,
+                            seed + static_cast<unsigned>(number), stop);
+            });
+        }
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-    // A boot removes what the writes it interrupted left behind: the leftovers
-    // never pile up, however many kills.
-    EXPECT_LE(maxTemporary, 4) << savecheck::Describe(before);
+    KillFigures all;
+    for (const KillFigures& figures : results) {
+        all.Add(figures);
+    }
+    EXPECT_EQ(all.kills, kills);
     // The device copy of every first save made it to the cloud.
-    EXPECT_EQ(unconverged, 0);
+    EXPECT_EQ(all.unconverged, 0);
     const double meanBoot =
-        kills > 0 ? std::chrono::duration<double>(bootToSave).count() / kills : 0.0;
+        all.kills > 0 ? std::chrono::duration<double>(all.bootToSave).count() / all.kills : 0.0;
     std::printf(
-        "kills %d (%d inside a write), torn %d, lost %d; slot checks: old %d, new %d, ahead %d; cloud converged "
-        "%d of %d; most temporary files after a kill %d; boot to first save %.2f s on average; %.1f s in all\n",
-        kills, inWrite, torn, lost, changes[savecheck::SlotChange::Old], changes[savecheck::SlotChange::New],
-        changes[savecheck::SlotChange::Ahead], converged, converged + unconverged, maxTemporary, meanBoot, seconds);
-    RecordProperty("kills", kills);
-    RecordProperty("torn", torn);
-    RecordProperty("inside_a_write", inWrite);
+        "kills %d (%d inside a write) in %d lanes, torn %d, lost %d; slot checks: old %d, new %d, ahead %d; cloud "
+        "converged %d of %d; most temporary files after a kill %d; boot to first save %.2f s on average; %.1f s in "
+        "all\n",
+        all.kills, all.inWrite, lanes, all.torn, all.lost, all.changes[savecheck::SlotChange::Old],
+        all.changes[savecheck::SlotChange::New], all.changes[savecheck::SlotChange::Ahead], all.converged,
+        all.converged + all.unconverged, all.maxTemporary, meanBoot, seconds);
+    RecordProperty("kills", all.kills);
+    RecordProperty("lanes", lanes);
+    RecordProperty("torn", all.torn);
+    RecordProperty("inside_a_write", all.inWrite);
     RecordProperty("seconds", static_cast<int>(seconds));
     // The kills met saves: slots were seen both before and after a new save.
-    EXPECT_GT(changes[savecheck::SlotChange::New], 0);
+    EXPECT_GT(all.changes[savecheck::SlotChange::New], 0);
 }
 
 }  // namespace

@@ -401,6 +401,34 @@ TEST(ExecuteEventUseCase, AnOpeningNotSkippedEndsInItsLastRoom) {
     EXPECT_TRUE(world.IsPlayRunning());
 }
 
+// The title hides itself on the tap: a start that comes while the event tables
+// still load begins the new game once they are ready (once, however many taps).
+TEST(ExecuteEventUseCase, AStartTappedBeforeTheEventTablesAreReadyBeginsTheNewGameOnceTheyAre) {
+    EventWorld world(EventWorld::AtTitle{});
+    world.runner->Dispose();
+    world.contents->Ready = false;
+    world.conditions->Ready = false;
+    world.contents->Rows[EventKey::G_OPENING_S01] =
+        ContentRow(SceneName::PlayersRoom, SceneName::Deck, EventKey::G_OPENING);
+    auto runner = world.MakeRunner();
+    runner->Initialize();
+    world.Frames(2);
+    world.titleButtons->GameStartSubject.OnNext();
+    world.titleButtons->GameStartSubject.OnNext();
+    world.contents->Ready = true;
+    world.Frames(3);
+    EXPECT_TRUE(world.scenarioTitle->GameStartCalls.Empty());
+
+    world.conditions->Ready = true;
+    world.Settle();
+    EXPECT_EQ(world.scenarioTitle->GameStartCalls.Count(), 1u);
+    EXPECT_EQ(world.eventPresenter->PlayAsyncCalls.All(), Keys{EventKey::G_OPENING_S01});
+    world.titleButtons->GameStartSubject.OnNext();  // a tap while the opening plays
+    world.Settle();
+    EXPECT_EQ(world.scenarioTitle->GameStartCalls.Count(), 1u);
+    runner->Dispose();
+}
+
 TEST(ExecuteEventUseCase, AReplayPlaysAtItsDayAndTimeNeverSavesAndLeavesTheTitlesWorld) {
     EventWorld world(EventWorld::AtTitle{});
     Records records(world);

@@ -112,6 +112,7 @@ TEST_F(SaveSlotTest, EachSlotIsSavedByItsOwnTrigger) {
     _sceneEntity->ChangeBaseScene(SceneName::Event);
     _playerPosition->ChangeScene(SceneName::Corridor);
     EXPECT_EQ(_saveController->AutoSaveChangeSceneCalls.Count(), 1U);
+    _saveDataEntity->EventSaveData.EventKey = EventKey::B_SOSURU;  // as the event runner sets it first
     _saveController->AutoSaveStartEvent();
     EXPECT_EQ(_saveController->TakeScreenShotAsyncCalls.Last(),
               std::make_tuple(0, SceneName::Event));
@@ -159,6 +160,33 @@ TEST_F(SaveSlotTest, SaveInsideAnEventKeepsTheStageAndTheEnginesOwnSave) {
     // The snapshot is a copy: the stage changing later leaves the slot alone.
     _saveDataEntity->EventSaveData.IsFaded = false;
     EXPECT_TRUE(WrittenSnapshot().IsFaded);
+}
+
+// An auto-save or a save request that comes while an event starts (the base
+// scene is the event's, its stage not yet) or ends (the stage cleared first)
+// would store an in-event record with no event to resume: it is left out, and
+// the slot keeps what it held. One that came before the event's stage was
+// cleared is left out at the moment the stage is taken.
+TEST_F(SaveSlotTest, SaveWhileAnEventStartsOrEndsIsLeftOut) {
+    SaveCallsFinishAtOnce();
+    _sceneEntity->ChangeBaseScene(SceneName::Event);
+    _saveController->SaveToSlot(1);
+    RunFrames(2);
+    EXPECT_TRUE(_saveController->TakeScreenShotAsyncCalls.Empty());
+    EXPECT_TRUE(_scenarioParams->LocalSaveAsyncCalls.Empty());
+    EXPECT_TRUE(_saveRepository->LocalSaveDataAsyncCalls.Empty());
+
+    _loadRepository->Ready = false;
+    _saveDataEntity->EventSaveData.EventKey = EventKey::B_SOSURU;
+    _saveController->SaveToSlot(4);
+    RunFrames(2);
+    _saveDataEntity->EventSaveData = EventSaveData();  // the event ends meanwhile
+    _loadRepository->Ready = true;
+    RunFrames(2);
+    EXPECT_TRUE(_saveRepository->LocalSaveDataAsyncCalls.Empty());
+    EXPECT_TRUE(_loadRepository->SetDataSlotCalls.Empty());
+    EXPECT_TRUE(_saveRepository->CloudSaveDataAsyncCalls.Empty());
+    EXPECT_EQ(_savePresenter->HideDialogCalls.Count(), _savePresenter->ShowDialogCalls.Count());
 }
 
 TEST_F(SaveSlotTest, ReplayFromTheEventListIsNeverSaved) {
