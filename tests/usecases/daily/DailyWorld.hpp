@@ -33,31 +33,24 @@
 #include "support/controllers/FakeRoomLockController.hpp"
 #include "support/controllers/FakeSaveController.hpp"
 #include "support/playthrough/PlayWorld.hpp"
+#include "support/playthrough/WorldState.hpp"
 #include "support/presenters/FakeChatPresenter.hpp"
 #include "support/presenters/FakeDailyPositionPresenter.hpp"
 #include "support/presenters/FakeSceneTransitionPresenter.hpp"
 #include "support/presenters/FakeTriggerPresenter.hpp"
 #include "support/repositories/FakeEventConditionRepository.hpp"
 #include "support/repositories/FakePositionRepository.hpp"
-#include "support/system/PauseRoutes.hpp"
 #include "tasks/FrameScheduler.hpp"
 
 namespace vt::testing {
 
-struct DailyWorld {
+// The shared entities of free play in one room, with the fakes the daily
+// rules reach the screens and the repositories through; play runs.
+struct DailyWorld : WorldState {
     explicit DailyWorld(SceneName room = SceneName::Corridor)
-        : scenes(std::make_shared<PlayScenes>(
-              scheduler, std::vector<std::string>{"Common", "Scenario", std::string(EnumName(room)),
-                                                  "Daily"})),
-          player(std::make_shared<PlayerPositionEntity>(Coordinate(0, 0), GameField(room),
-                                                        Direction::Front, InitialPositionData{})),
-          scene(std::make_shared<SceneEntity>(scenes)),
-          time(std::make_shared<TimeEntity>(scheduler)),
-          transit(TransitEntity::Create(scenes, scenes, scheduler)),
-          saveController(std::make_shared<fakes::FakeSaveController>(scenes)) {
+        : WorldState({"Common", "Scenario", std::string(EnumName(room)), "Daily"}, room) {
         for (const auto& member : EnumMembers<CharacterEnum>()) {
             if (member.value != CharacterEnum::Player) {
-                characters.push_back(CharacterPositionEntity::Create(member.value, scheduler));
                 positions->Scenes[member.value] = SceneName::Cafeteria;
             }
         }
@@ -65,25 +58,16 @@ struct DailyWorld {
         conditions->Ready = true;
         fades->TransitionAsyncCalls.CompleteAtOnce();
 
-        std::vector<std::shared_ptr<IPausable>> pausables{time, player, chat};
-        pausables.insert(pausables.end(), characters.begin(), characters.end());
-        routes = fakes::RoutePauseSignals(*signalBus, pausables);
         pauses.push_back(
             signalBus->Subscribe<PauseSignal>([this](const PauseSignal&) { ++pauseCount; }));
         pauses.push_back(
             signalBus->Subscribe<ResumeSignal>([this](const ResumeSignal&) { ++resumeCount; }));
-        time->Initialize();
         // Play runs, as in free play.
         signalBus->Fire<ResumeSignal>();
         pauseCount = 0;
         resumeCount = 0;
     }
 
-    void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            scheduler.StepFrame();
-        }
-    }
     void Milliseconds(std::int64_t milliseconds) { scheduler.AdvanceMilliseconds(milliseconds); }
     // Sets the clock without the minutes in between.
     void SetClock(GameDate date, GameTime time) {
@@ -96,30 +80,13 @@ struct DailyWorld {
         return characters.at(static_cast<std::size_t>(character) - 1);
     }
 
-    tasks::ManualFrameScheduler scheduler;
-    std::shared_ptr<PlayScenes> scenes;
-    std::shared_ptr<di::SignalBus> signalBus = std::make_shared<di::SignalBus>();
-
-    std::vector<std::shared_ptr<CharacterPositionEntity>> characters;
     std::shared_ptr<AudioEntity> audio = std::make_shared<AudioEntity>();
-    std::shared_ptr<ChatEntity> chat = std::make_shared<ChatEntity>();
-    std::shared_ptr<EventEntity> event = std::make_shared<EventEntity>();
-    std::shared_ptr<PlayerPositionEntity> player;
-    std::shared_ptr<RelationshipEntity> relationship = std::make_shared<RelationshipEntity>();
-    std::shared_ptr<SaveDataEntity> saveData = std::make_shared<SaveDataEntity>();
-    std::shared_ptr<SceneEntity> scene;
-    std::shared_ptr<StoryEntity> story = std::make_shared<StoryEntity>();
-    std::shared_ptr<TimeEntity> time;
-    std::shared_ptr<TransitEntity> transit;
-    std::shared_ptr<WeatherEntity> weather = std::make_shared<WeatherEntity>();
-
     std::shared_ptr<fakes::FakeCommandChangePosition> commandChangePosition =
         std::make_shared<fakes::FakeCommandChangePosition>();
     std::shared_ptr<fakes::FakePlayerController> playerController =
         std::make_shared<fakes::FakePlayerController>();
     std::shared_ptr<fakes::FakeRoomLockController> roomLock =
         std::make_shared<fakes::FakeRoomLockController>();
-    std::shared_ptr<fakes::FakeSaveController> saveController;
     std::shared_ptr<fakes::FakeChatPresenter> chatPresenter =
         std::make_shared<fakes::FakeChatPresenter>();
     std::shared_ptr<fakes::FakeDailyPositionPresenter> positionPresenter =
@@ -133,7 +100,6 @@ struct DailyWorld {
     std::shared_ptr<fakes::FakePositionRepository> positions =
         std::make_shared<fakes::FakePositionRepository>();
 
-    std::vector<rx::Subscription> routes;
     std::vector<rx::Subscription> pauses;
     int pauseCount = 0;
     int resumeCount = 0;
