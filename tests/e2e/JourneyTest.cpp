@@ -116,7 +116,9 @@ protected:
                 return ::testing::AssertionFailure() << "the scenario did not get there (" << world.Tap(Window).message()
                                                      << "); read so far:\n"
                                                      << read << "on the stage:\n"
-                                                     << world.Describe("Scenario") << world.Describe("Event");
+                                                     << world.Describe("Scenario") << world.Describe("Event")
+                                                     << "the windows and popups up:\n" << world.Describe("Common")
+                                                     << "the HUD:\n" << world.Describe("Daily");
             }
             // A line counts as read once it is shown: the game may end the
             // page itself (a sleep ends its chat when the morning comes).

@@ -160,6 +160,11 @@ int Run(const std::string& screen, const fs::path& content, const std::string& s
     if (scene == nullptr) {
         return 1;
     }
+    if (scene->Find("Boot/BootScreen/Loading") == nullptr) {
+        std::fprintf(stderr, "vt-screens-shot: %s holds no Common scene; --content names the game's content folder\n",
+                     content.string().c_str());
+        return 1;
+    }
     scene->Find("Boot/BootScreen/Loading")->Get<ui::UiView>()->SetVisibleImmediately(false);
     if (screen == "title") {
         TitlePresenter(scene->GetContext()->Resolve<ITitleView>()).ShowTitleView();

@@ -50,6 +50,13 @@ void FitForScreen::OnCreate() {
     RefitAsync().Forget();
 }
 
+void FitForScreen::LateUpdate() {
+    // Refit does nothing while the canvas keeps its size.
+    if (_fitted) {
+        Refit();
+    }
+}
+
 tasks::Task<> FitForScreen::RefitAsync() {
     auto self = Self<FitForScreen>();
     co_await tasks::EndOfFrame(Services().Scheduler(), DestroyToken());

@@ -2,8 +2,9 @@
 // Sizes an image to its canvas: Fill covers the canvas keeping the picture's
 // shape (cropping the overflow), Fit fits inside it keeping the shape, Stretch
 // takes the canvas size. It refits at the end of the frame it is created in,
-// once the canvas is laid out, and again on Refit when the canvas size or the
-// method changed since the last fit.
+// once the canvas is laid out, and again whenever the canvas size or the
+// method changed since the last fit: on Refit, and in every late update, so a
+// resized window or a turned tablet keeps the picture's shape.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/ComponentHandle.hpp"
@@ -32,6 +33,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void LateUpdate() override;
 
 private:
     engine::Vector2 _canvasSize{0, 0};

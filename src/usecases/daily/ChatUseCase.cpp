@@ -14,6 +14,7 @@
 #include "rx/OperatorsMerge.hpp"
 #include "rx/Subscription.hpp"
 #include "tasks/TaskExceptions.hpp"
+#include "usecases/ports/commands/ICommandSleep.hpp"
 #include "usecases/ports/presenters/IChatPresenter.hpp"
 #include "usecases/ports/repositories/IEventConditionRepository.hpp"
 
@@ -37,15 +38,17 @@ ChatUseCase::ChatUseCase(std::shared_ptr<di::SignalBus> signalBus,
                          std::shared_ptr<StoryEntity> storyEntity,
                          std::shared_ptr<IChatPresenter> chatPresenter,
                          std::shared_ptr<IEventConditionRepository> eventConditionRepository,
+                         std::shared_ptr<const ICommandSleep> commandSleep,
                          tasks::FrameScheduler& scheduler)
     : _signalBus(std::move(signalBus)),
       _chatEntity(std::move(chatEntity)),
       _storyEntity(std::move(storyEntity)),
       _chatPresenter(std::move(chatPresenter)),
       _eventConditionRepository(std::move(eventConditionRepository)),
+      _commandSleep(std::move(commandSleep)),
       _scheduler(scheduler) {
     if (!_signalBus || !_chatEntity || !_storyEntity || !_chatPresenter ||
-        !_eventConditionRepository) {
+        !_eventConditionRepository || !_commandSleep) {
         throw std::invalid_argument("ChatUseCase needs every collaborator");
     }
 }
@@ -94,6 +97,14 @@ void ChatUseCase::Initialize() {
             }
         })
         .AddTo(_disposables);
+
+    _commandSleep->SleepObservable()
+        .Subscribe([this](const GameTime&) {
+            if (_isBusy) {
+                _sentToSleep = true;
+            }
+        })
+        .AddTo(_disposables);
 }
 
 void ChatUseCase::Dispose() {
@@ -107,6 +118,7 @@ tasks::Task<> ChatUseCase::ShowTextsAsync(std::string key) {
 tasks::Task<> ChatUseCase::ChatAsync(std::string key) {
     const auto self = shared_from_this();
     _isBusy = true;
+    _sentToSleep = false;
     try {
         co_await ShowTextsAsync(key);
     } catch (const std::exception& error) {
@@ -114,6 +126,11 @@ tasks::Task<> ChatUseCase::ChatAsync(std::string key) {
         log::Warning("The chat texts \"{}\" could not be shown: {}", key, error.what());
     }
     _isBusy = false;
+    if (_sentToSleep) {
+        // The sleep resumes play when the player wakes (or when it fails).
+        _sentToSleep = false;
+        co_return;
+    }
     _signalBus->Fire<ResumeSignal>();
 }
 

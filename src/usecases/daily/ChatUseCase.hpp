@@ -8,7 +8,11 @@
 //
 // A next event whose condition row is missing counts as having no target,
 // with a warning; texts that cannot be shown are logged and play resumes, so
-// a chat can never leave the game paused.
+// a chat can never leave the game paused. The one exception is a chat that
+// sent the player to sleep (the bed's "Sleep till morning"): the sleep holds
+// the pause from then on and resumes play when the player wakes, so the end of
+// its texts ("Good night.", often read while the screen darkens) leaves play
+// paused instead of letting the clock run under the dark screen.
 //
 // Built with the `Daily` base scene and rebuilt at every transit. Main thread only.
 
@@ -32,6 +36,7 @@ class SignalBus;
 class ChatEntity;
 class StoryEntity;
 class IChatPresenter;
+class ICommandSleep;
 class IEventConditionRepository;
 
 class ChatUseCase final : public di::IInitializable,
@@ -48,6 +53,7 @@ public:
                 std::shared_ptr<StoryEntity> storyEntity,
                 std::shared_ptr<IChatPresenter> chatPresenter,
                 std::shared_ptr<IEventConditionRepository> eventConditionRepository,
+                std::shared_ptr<const ICommandSleep> commandSleep,
                 tasks::FrameScheduler& scheduler);
     ChatUseCase(const ChatUseCase&) = delete;
     ChatUseCase& operator=(const ChatUseCase&) = delete;
@@ -74,9 +80,12 @@ private:
     std::shared_ptr<StoryEntity> _storyEntity;
     std::shared_ptr<IChatPresenter> _chatPresenter;
     std::shared_ptr<IEventConditionRepository> _eventConditionRepository;
+    std::shared_ptr<const ICommandSleep> _commandSleep;
     tasks::FrameScheduler& _scheduler;
 
     bool _isBusy = false;
+    // The texts under way have sent the player to sleep.
+    bool _sentToSleep = false;
     // The requests that passed the filters, on their way through the delay.
     rx::Subject<PropKey> _props;
     rx::Subject<CharacterEnum> _talks;

@@ -86,11 +86,6 @@ SleepUseCase::~SleepUseCase() = default;
 void SleepUseCase::Initialize() {
     const std::weak_ptr<SleepUseCase> weak = weak_from_this();
 
-    _signalBus->Subscribe<PauseSignal>([this](const PauseSignal&) { _isPaused = true; })
-        .AddTo(_disposables);
-    _signalBus->Subscribe<ResumeSignal>([this](const ResumeSignal&) { _isPaused = false; })
-        .AddTo(_disposables);
-
     // Any collapse, even one the collapse trigger below ignores, ends the
     // chance of falling asleep for this daily scene.
     _hpEntity->CollapseObservable()
@@ -99,7 +94,7 @@ void SleepUseCase::Initialize() {
 
     _hpEntity->CollapseObservable()
         .Where([this](const rx::Unit&) {
-            return _sceneEntity->BaseScene() == SceneName::Daily && !_isPaused;
+            return _sceneEntity->BaseScene() == SceneName::Daily && !IsPaused();
         })
         .First()
         .Subscribe([weak] {
@@ -115,7 +110,7 @@ void SleepUseCase::Initialize() {
         .Skip(1)
         .Where([this](const GameTime& time) {
             return time < GameTime::InitialTime && _sceneEntity->BaseScene() == SceneName::Daily &&
-                   !_isPaused && !_hasCollapsed;
+                   !IsPaused() && !_hasCollapsed;
         })
         .First()
         .Subscribe([weak] {
@@ -132,6 +127,10 @@ void SleepUseCase::Initialize() {
             }
         })
         .AddTo(_disposables);
+}
+
+bool SleepUseCase::IsPaused() const {
+    return _timeEntity->IsPaused();
 }
 
 void SleepUseCase::Dispose() {
@@ -213,6 +212,10 @@ tasks::Task<> SleepUseCase::SleepAsync(GameTime gameTime, bool isCollapse) {
 
 tasks::Task<> SleepUseCase::SleepStepsAsync(GameTime gameTime, bool isCollapse,
                                             SleepProgress& progress) {
+    log::Info("The player {} on day {} at {} with {} HP",
+              isCollapse ? "collapses" : gameTime == NoLength ? "goes to sleep" : "naps",
+              _timeEntity->DateReactiveProperty().Value().MonthValue() + 1,
+              _timeEntity->TimeReactiveProperty().Value().ToString(), _hpEntity->Value().GetIntValue());
     // Going to bed at 06:00 sharp sleeps until the next morning, not no time.
     if (_timeEntity->TimeReactiveProperty().Value() == GameTime::InitialTime) {
         _timeEntity->TimeIncrement(1);
@@ -286,6 +289,9 @@ tasks::Task<> SleepUseCase::SleepStepsAsync(GameTime gameTime, bool isCollapse,
         _hpEntity->Recover(length);
     }
 
+    log::Info("The player wakes on day {} at {} with {} HP",
+              _timeEntity->DateReactiveProperty().Value().MonthValue() + 1,
+              _timeEntity->TimeReactiveProperty().Value().ToString(), _hpEntity->Value().GetIntValue());
     _informationUiPresenter->Show();
     progress.hudHidden = false;
     co_await _sceneTransitionPresenter->TransitionAsync(Fade::Out);

@@ -12,8 +12,12 @@
 //
 // The collapse and the falling-asleep triggers fire at most once in the life of
 // the use case; the instance the next transit builds arms them again. Both are
-// ignored while play is paused (a menu, a chat) or outside daily mode. A
-// collapse before falling asleep has begun cancels falling asleep.
+// ignored while play is paused (a menu, a chat, a sleep under way) or outside
+// daily mode. Whether play is paused is the clock's own state, which lives for
+// the whole run: an instance built while play is paused (the bedroom reloaded
+// in the middle of a sleep) must not take play for running, or a second sleep
+// could start on top of the first. A collapse before falling asleep has begun
+// cancels falling asleep.
 //
 // A sleep runs detached and is not tied to the use case's life: the reload of
 // the bedroom disposes this instance (a new one comes with the new daily
@@ -114,7 +118,7 @@ public:
     static GameTime SleepLength(GameTime gameTime, bool isCollapse, GameTime now,
                                 GameTime requiredForFullHp);
 
-    bool IsPaused() const { return _isPaused; }
+    bool IsPaused() const;
 
 private:
     struct SleepProgress;
@@ -146,7 +150,6 @@ private:
     std::shared_ptr<IRandomSource> _random;
     tasks::FrameScheduler& _scheduler;
 
-    bool _isPaused = false;
     // A collapse was heard: falling asleep is off for the life of the use case.
     bool _hasCollapsed = false;
     // Cancelled by Dispose: ends a falling asleep still in its first 100 ms.

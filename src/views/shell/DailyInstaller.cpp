@@ -93,7 +93,8 @@ void DailyInstaller::InstallBindings(di::Context& context) {
     context.BindFactory<di::IInitializable, di::IDisposable>([&scheduler](di::Context& c) {
         return std::make_shared<ChatUseCase>(c.Resolve<di::SignalBus>(), c.Resolve<ChatEntity>(),
                                              c.Resolve<StoryEntity>(), c.Resolve<IChatPresenter>(),
-                                             c.Resolve<IEventConditionRepository>(), scheduler);
+                                             c.Resolve<IEventConditionRepository>(),
+                                             c.Resolve<ICommandSleep>(), scheduler);
     });
     context.BindFactory<di::IInitializable, di::IDisposable>([&scheduler](di::Context& c) {
         return std::make_shared<DailyMenuUseCase>(

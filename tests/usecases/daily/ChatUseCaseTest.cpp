@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "DailyWorld.hpp"
+#include "domain/GameTime.hpp"
 #include "domain/EventKey.hpp"
 #include "domain/PropKey.hpp"
 #include "log/Log.hpp"
+#include "support/commands/FakeCommands.hpp"
 #include "usecases/daily/ChatUseCase.hpp"
 
 namespace vt {
@@ -24,15 +26,16 @@ using Texts = std::vector<std::string>;
 struct Chat {
     Chat() {
         world.chatPresenter->DisplayTextsAsyncCalls.CompleteAtOnce();
-        rules =
-            std::make_shared<ChatUseCase>(world.signalBus, world.chat, world.story,
-                                          world.chatPresenter, world.conditions, world.scheduler);
+        rules = std::make_shared<ChatUseCase>(world.signalBus, world.chat, world.story,
+                                              world.chatPresenter, world.conditions, commandSleep,
+                                              world.scheduler);
         rules->Initialize();
     }
     ~Chat() { rules->Dispose(); }
     Texts Shown() const { return world.chatPresenter->DisplayTextsAsyncCalls.All(); }
 
     DailyWorld world;
+    std::shared_ptr<fakes::FakeCommandSleep> commandSleep = std::make_shared<fakes::FakeCommandSleep>();
     std::shared_ptr<ChatUseCase> rules;
 };
 
@@ -166,6 +169,29 @@ TEST(ChatUseCase, TextsThatCannotBeShownStillResumePlay) {
     chat.world.chat->Chat(CharacterEnum::Hotei);
     chat.world.Milliseconds(120);
     EXPECT_EQ(chat.Shown(), (Texts{"Lock", "Hotei"}));
+}
+
+// The bed's texts send the player to sleep, and "Good night." is often read
+// while the screen darkens: the sleep holds the pause from then on, so the end
+// of those texts must not let the clock run under the dark screen. The next
+// chat resumes play as usual.
+TEST(ChatUseCase, TextsThatSendThePlayerToSleepLeavePlayToTheSleep) {
+    Chat chat;
+    chat.world.chatPresenter->DisplayTextsAsyncCalls.CompleteLater();
+    chat.world.chat->InspectProps(PropKey::PlayersRoomBed);
+    chat.world.Milliseconds(120);
+    chat.commandSleep->Sleep(GameTime(0, 0));
+    chat.world.chatPresenter->DisplayTextsAsyncCalls.Complete();
+    EXPECT_EQ(chat.world.pauseCount, 1);
+    EXPECT_EQ(chat.world.resumeCount, 0);
+
+    // Morning: the sleep resumes play; a later chat resumes it itself.
+    chat.world.signalBus->Fire<ResumeSignal>();
+    chat.world.chatPresenter->DisplayTextsAsyncCalls.CompleteAtOnce();
+    chat.world.chat->InspectProps(PropKey::Lock);
+    chat.world.Milliseconds(120);
+    EXPECT_EQ(chat.Shown(), (Texts{"PlayersRoomBed", "Lock"}));
+    EXPECT_EQ(chat.world.resumeCount, 2);
 }
 
 }  // namespace

@@ -247,6 +247,34 @@ TEST(Sleep, TriggersFireOncePerDailySceneAndNotInEventMode) {
     EXPECT_EQ(world.Now(), GameTime::InitialTime);
 }
 
+// The bedroom is loaded afresh in the middle of the night's sleep, while play
+// is paused: the rules built with it must know play is paused, or HP running
+// out or the clock passing midnight there would start a second sleep on top.
+TEST(Sleep, NothingSendsThePlayerToSleepAgainWhileASleepRuns) {
+    PlayWorld world(SceneName::PlayersRoom);
+    world.SetClock(GameDate::Uduki, GameTime(22, 0));
+    const int scenesBefore = world.dailyScenes;
+    world.GoToBed();
+    world.fades->TransitionAsyncCalls.CompleteLater();
+    world.Settle();
+    // Dark, the clock at the morning, the bedroom and its rules built again;
+    // the screen waits to be revealed.
+    ASSERT_EQ(world.dailyScenes, scenesBefore + 1);
+    ASSERT_EQ(world.fades->TransitionAsyncCalls.WaitingCount(), 1u);
+    ASSERT_EQ(world.fades->TransitionAsyncCalls.All(), (std::vector<Fade>{Fade::In, Fade::Out}));
+
+    world.hp->Lower(Hp(100));
+    world.hp->Lower(Hp(1));
+    world.time->TimeIncrement(GameTime(23, 0));
+    world.Settle();
+    EXPECT_TRUE(world.chatPresenter->DisplayTextsAsyncCalls.Empty());
+    EXPECT_FALSE(world.IsPlayRunning());
+
+    world.fades->TransitionAsyncCalls.Complete();
+    EXPECT_TRUE(world.IsPlayRunning());
+    EXPECT_EQ(world.fades->TransitionAsyncCalls.Count(), 2u) << "one sleep, one reveal";
+}
+
 TEST(Sleep, ANewTimeThatStartsAnEventHandsTheScreenOver) {
     PlayWorld world(SceneName::Deck);
     world.SetHp(40);

@@ -260,6 +260,15 @@ TEST(ScreenLayout, EveryWindowKeepsItsReferenceLayoutScaledToTheWindowWithNothin
         const engine::RectF start = ui::RectTransform(*world.Find("Screens/Title/Start")).ScreenRect();
         EXPECT_NEAR(start.width, 300 * scale, 0.5F);
         EXPECT_NEAR(start.height, 76 * scale, 0.5F);
+        // The title's picture covers the whole window in its own shape (the
+        // sun stays round on a tablet), cropped at the sides or the top.
+        world.Run(2);
+        const engine::RectF picture = ui::RectTransform(*world.Find("Screens/Title/Background")).ScreenRect();
+        EXPECT_NEAR(picture.width / picture.height, 1334.0F / 750.0F, 0.01F);
+        EXPECT_LE(picture.x, 0.5F);
+        EXPECT_LE(picture.y, 0.5F);
+        EXPECT_GE(picture.XMax(), size.width - 0.5F);
+        EXPECT_GE(picture.YMax(), size.height - 0.5F);
 
         for (const std::string& window : Windows()) {
             auto& view = world.Get<ui::UiView>(window);

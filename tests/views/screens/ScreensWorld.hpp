@@ -29,6 +29,7 @@
 #include "support/engine/EngineHarness.hpp"
 #include "support/system/FakeLocalClock.hpp"
 #include "support/system/FakeSettingsStore.hpp"
+#include "ui/kit/FitForScreen.hpp"
 #include "ui/layout/RectTransform.hpp"
 #include "ui/views/UiView.hpp"
 #include "ui/widgets/Button.hpp"
@@ -115,14 +116,19 @@ public:
 
 // Every active laid-out rectangle under `object` (itself included) lies inside
 // a window of `width` x `height` pixels: nothing of a shown screen is cut off.
+// A picture sized to cover the screen (FitForScreen's Fill) is cropped on
+// purpose where the window's shape is not its own.
 inline void ExpectInsideWindow(engine::GameObject& object, const std::string& path, int width, int height) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
     const engine::RectF rect = ui::RectTransform(object).ScreenRect();
+    const ui::FitForScreen* fit = object.Get<ui::FitForScreen>();
+    const bool covers = fit != nullptr && fit->method == ui::FitForScreen::ExpandMethod::Fill;
     const bool inside =
         rect.x >= -0.5F && rect.y >= -0.5F && rect.XMax() <= width + 0.5F && rect.YMax() <= height + 0.5F;
-    EXPECT_TRUE(inside) << path << " lies at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+    EXPECT_TRUE(inside || covers) << path << " lies at " << rect.x << "," << rect.y << " " << rect.width << "x"
+                                  << rect.height;
     for (const auto& child : object.Children()) {
         ExpectInsideWindow(*child, path + "/" + child->Name(), width, height);
     }
