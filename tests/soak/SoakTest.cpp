@@ -14,8 +14,11 @@
 // table as CSV and the warnings seen), VT_SOAK_STALL (real seconds the game's
 // clock may stand still before the screen is shown: the open windows, the
 // texts on them and a picture, beside the report), VT_SOAK_STALL_LIMIT (real
-// seconds of a still clock that end the run as failed), VT_SOAK_REST (real
-// seconds of play after the fingers stop, before the game ends).
+// seconds of a still clock that end the run as failed), VT_SOAK_NUDGE (real
+// seconds of a still clock after which the fingers rest and the run, as a
+// player who has had enough would, presses "Close" and "No" until the clock
+// runs; 0: never), VT_SOAK_REST (real seconds of play after the fingers
+// stop, before the game ends).
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -69,6 +72,16 @@ struct SoakSettings {
     // A clock that stands still this long ends the run as failed: the fingers
     // are caught somewhere they will not leave.
     std::chrono::seconds stallLimit{900};
+    // A clock still this long (after the stall is described) gets a player's
+    // help: the fingers rest while the run presses the "Close" and "No"
+    // buttons a finger can reach (and an advert's close) until the clock
+    // runs. The random fingers leave a screen through its small close button
+    // only by chance, and some screens keep them for many minutes (the save
+    // screen: its slots, two fifths of the screen, each ask again; its close
+    // button is a two-hundredth), long after the screen has been shown to
+    // work. A screen that such presses do not leave still ends the run at the
+    // stall limit.
+    std::chrono::seconds nudgeAfter{120};
     // Play after the fingers stop, before the game ends.
     std::chrono::seconds rest{5};
 };
@@ -81,6 +94,7 @@ SoakSettings FromEnvironment(SoakSettings settings) {
     settings.realLimit = std::chrono::seconds(EnvironmentNumber("VT_SOAK_REAL_LIMIT", settings.realLimit.count()));
     settings.stallReport = std::chrono::seconds(EnvironmentNumber("VT_SOAK_STALL", settings.stallReport.count()));
     settings.stallLimit = std::chrono::seconds(EnvironmentNumber("VT_SOAK_STALL_LIMIT", settings.stallLimit.count()));
+    settings.nudgeAfter = std::chrono::seconds(EnvironmentNumber("VT_SOAK_NUDGE", settings.nudgeAfter.count()));
     settings.rest = std::chrono::seconds(EnvironmentNumber("VT_SOAK_REST", settings.rest.count()));
     return settings;
 }
@@ -133,6 +147,12 @@ public:
         // the title screen, and the run would count days nobody played.
         tapper->Reseed(_settings.seed);
         tapper->SetEnabled(true);
+        // What the UI took while the clock stood still: presses the event
+        // system took, and events a handler took (the stall report's).
+        rx::Subscription presses = game.Ui().Events().PressObservable().Subscribe(
+            [this](const ui::PointerPress&) { ++_stillPresses; });
+        rx::Subscription dispatches = game.Ui().Events().DispatchObservable().Subscribe(
+            [this](const ui::PointerDispatched&) { ++_stillDispatches; });
         if (!_world.Step(120s, [&] { return game.TitleShown(); })) {
             release();
             FAIL() << "the title screen never came; the log:\n" << LastLines(40);
@@ -185,6 +205,8 @@ public:
         const std::string lastTaps = taps.substr(tail);
         // Nothing of the game may outlive it: a flow left waiting that still
         // held its use cases would keep the whole graph alive.
+        presses = {};
+        dispatches = {};
         const std::weak_ptr<TimeEntity> timeLeft = time;
         release();
         _world.EndGame();
@@ -218,7 +240,7 @@ private:
 
     // Called after every frame: notes when the game's clock last moved, and
     // once it has stood still for the stall time describes the screen.
-    void WatchClock(const TimeEntity& time, const debug::DefaultDebugTapper& tapper) {
+    void WatchClock(const TimeEntity& time, debug::DefaultDebugTapper& tapper) {
         const auto now = std::chrono::steady_clock::now();
         const GameDate date = time.DateReactiveProperty().Value();
         const GameTime clock = time.TimeReactiveProperty().Value();
@@ -232,7 +254,18 @@ private:
             _clockTime = clock;
             _clockMoved = now;
             _stallReported = false;
+            _stillPresses = 0;
+            _stillDispatches = 0;
+            _helpGivenUp = false;
+            if (_helping) {
+                _helping = false;
+                tapper.SetEnabled(true);
+            }
             return;
+        }
+        if (_stallReported && _settings.nudgeAfter.count() > 0 && now - _clockMoved >= _settings.nudgeAfter &&
+            !_helpGivenUp) {
+            Help(date, clock, tapper, now);
         }
         if (_stallReported || now - _clockMoved < _settings.stallReport) {
             return;
@@ -243,7 +276,10 @@ private:
                                        _stalls, date.MonthValue(), clock.HourValue(), clock.MinuteValue(),
                                        _settings.stallReport.count());
         text += time.IsPaused() ? " (paused)\n" : " (running)\n";
-        text += "the windows on the screen:\n" + ShownWindows() + Fingers(tapper) + "the last taps:\n";
+        text += "the windows on the screen:\n" + ShownWindows() + Fingers(tapper);
+        text += fmt::format("since the clock stopped the UI took {} presses, and handlers {} pointer events\n",
+                            _stillPresses, _stillDispatches);
+        text += "the last taps:\n";
         const std::string taps = tapper.LogText();
         text += taps.substr(LastLinesStart(taps, 20));
         text += "the log since the last day:\n" + LastLines(30);
@@ -253,6 +289,79 @@ private:
             std::cout << "soak: the screen is described in " << file.string() << "\n" << std::flush;
         }
         _capture.emplace(_world.Game().Engine().Capture().CaptureScreenAsync());
+    }
+
+    // A player's help for a clock that will not move: the fingers rest
+    // (stopped where they stand) while what is open is closed, one press
+    // every half second, and play on once the clock runs again. When there is
+    // nothing left to press for ten seconds and the clock still stands, the
+    // fingers go on and the stall limit decides.
+    void Help(const GameDate& date, const GameTime& clock, debug::DefaultDebugTapper& tapper,
+              std::chrono::steady_clock::time_point now) {
+        if (!_helping) {
+            _helping = true;
+            ++_helps;
+            _lastNudge = now - NudgeEvery;
+            _lastPressed = now;
+            tapper.SetEnabled(false);
+            std::cout << fmt::format("soak: help {}: the clock still at month {} {:02}:{:02}; the fingers rest while "
+                                     "what is open is closed\n",
+                                     _helps, date.MonthValue(), clock.HourValue(), clock.MinuteValue())
+                      << std::flush;
+        }
+        if (now - _lastNudge < NudgeEvery) {
+            return;
+        }
+        _lastNudge = now;
+        if (Nudge()) {
+            _lastPressed = now;
+        } else if (now - _lastPressed >= std::chrono::seconds(10)) {
+            _helping = false;
+            _helpGivenUp = true;
+            tapper.SetEnabled(true);
+            std::cout << "soak: nothing more to close and the clock still stands; the fingers go on\n" << std::flush;
+        }
+    }
+
+    // Presses, as a player would, the close button of an advert, else the
+    // first "Close" or "No" button that a press on its middle reaches
+    // (nothing in front of it), front windows first; false when there is none.
+    bool Nudge() {
+        if (_world.Game().Ads().ShownAdvert()) {
+            ++_nudges;
+            std::cout << "soak: pressed the advert's close button\n" << std::flush;
+            return _world.Game().Ads().TapClose();
+        }
+        ui::EventSystem& events = _world.Game().Ui().Events();
+        const std::vector<ui::CanvasBatch>& batches = _world.Game().Ui().Batches();
+        for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+            engine::GameObject* root = batch->root.Get();
+            if (root == nullptr) {
+                continue;
+            }
+            for (ui::Button* button : root->GetInChildren<ui::Button>(false)) {
+                const engine::GameObject& object = button->Owner();
+                if ((object.Name() != "Close" && object.Name() != "No") || !button->IsInteractable()) {
+                    continue;
+                }
+                const engine::RectF rect = object.GetTransform().Rect().screenRect;
+                const std::vector<ui::RaycastHit> hits =
+                    events.RaycastAll({rect.x + rect.width / 2, rect.y + rect.height / 2});
+                bool reached = false;
+                for (const engine::GameObject* up = hits.empty() ? nullptr : hits.front().Object(); up != nullptr;
+                     up = up->Parent()) {
+                    reached = reached || up == &object;
+                }
+                if (!reached) {
+                    continue;
+                }
+                ++_nudges;
+                std::cout << "soak: pressed " << object.Path() << "\n" << std::flush;
+                button->Click();
+                return true;
+            }
+        }
+        return false;
     }
 
     // Beside the report: "<report>.stall-<n><extension>"; empty without one.
@@ -434,9 +543,10 @@ private:
             warnings << fmt::format("{:>7}  {}\n", count, message);
         }
         const std::string summary =
-            fmt::format("soak: {} in-game days asked, time scale {}, seed {}, {} frames in {:.1f} s\n",
+            fmt::format("soak: {} in-game days asked, time scale {}, seed {}, {} frames in {:.1f} s; "
+                        "{} stalls described, {} helped with {} presses\n",
                         _settings.days, _settings.timeScale, _settings.seed, frames,
-                        std::chrono::duration<double>(took).count());
+                        std::chrono::duration<double>(took).count(), _stalls, _helps, _nudges);
         std::cout << summary << table.str() << "warnings by message:\n" << warnings.str() << std::flush;
         if (const char* path = std::getenv("VT_SOAK_REPORT"); path != nullptr && *path != '\0') {
             std::ofstream(path) << "# " << summary << table.str() << "# warnings by message\n" << warnings.str()
@@ -456,6 +566,15 @@ private:
     std::chrono::steady_clock::time_point _clockMoved;
     bool _stallReported = false;
     int _stalls = 0;
+    static constexpr std::chrono::milliseconds NudgeEvery{500};
+    bool _helping = false;
+    bool _helpGivenUp = false;
+    int _helps = 0;
+    int _nudges = 0;
+    std::chrono::steady_clock::time_point _lastNudge;
+    std::chrono::steady_clock::time_point _lastPressed;
+    int _stillPresses = 0;
+    int _stillDispatches = 0;
     std::optional<tasks::Task<engine::Image>> _capture;
 };
 

@@ -262,14 +262,7 @@ void DrawRoom(const contentcheck::RoomPlan& plan, const std::filesystem::path& o
     const Frame f{plan.size.x * Unit, plan.size.y * Unit};
     const int width = static_cast<int>(f.width);
     const int height = static_cast<int>(f.height);
-    // The floor's back edge: the highest point of the walkable polygons.
-    double floorTop = -1e9;
-    for (const auto& polygon : plan.walkable) {
-        for (const auto& point : polygon) {
-            floorTop = std::max(floorTop, point.y);
-        }
-    }
-    const double wallBottom = f.Y(floorTop + 0.6);
+    const double wallBottom = f.Y(contentcheck::WallBottom(plan));
     Picture back(width, height);
     Painter& p = back.Paint();
     const bool deck = plan.room == "Deck";
@@ -309,18 +302,67 @@ void DrawRoom(const contentcheck::RoomPlan& plan, const std::filesystem::path& o
         p.Line(x, f.height, x + (f.height - wallBottom) / 2, wallBottom, 1.5, DeepWood, 0.25);
     }
     p.Line(0, wallBottom, f.width, wallBottom, 5, DeepWood, 0.8);
-    // The doors as dark arches where the plan puts them.
+    // The side walls: where the floor ends short of the picture's side, the
+    // wall beyond it, seen edge-on (the deck is open to the sea).
+    if (!deck) {
+        const contentcheck::FloorBox floor = contentcheck::FloorBounds(plan);
+        const double leftEdge = f.X(floor.left);
+        const double rightEdge = f.X(floor.right);
+        if (leftEdge >= 30) {
+            p.VerticalGradient(0, wallBottom, leftEdge, f.height - wallBottom, Plank.Shade(), Plank.Shade().Shade());
+            p.Line(leftEdge, wallBottom, leftEdge, f.height, 5, DeepWood, 0.8);
+        }
+        if (f.width - rightEdge >= 30) {
+            p.VerticalGradient(rightEdge, wallBottom, f.width - rightEdge, f.height - wallBottom, Plank.Shade(),
+                               Plank.Shade().Shade());
+            p.Line(rightEdge, wallBottom, rightEdge, f.height, 5, DeepWood, 0.8);
+        }
+    }
+    // The doors where the plan puts them: arches in the back wall, and doors
+    // in a side wall seen at a slant (their far edge shorter and higher),
+    // each as dark as its stairway or as wooden as its door.
     for (const auto& door : plan.doors) {
-        const double x = std::clamp(f.X(door.at.x), 60.0, f.width - 60);
-        const double y = wallBottom;
-        if (!door.stairs.empty()) {
-            p.BlobPath({{x - 50, y + 40}, {x + 50, y + 40}, {x + 40, y - 140}, {x - 40, y - 140}});
+        const contentcheck::DrawnDoor drawn = contentcheck::DoorInPicture(plan, door);
+        const double left = f.X(drawn.left);
+        const double right = f.X(drawn.right);
+        const double bottom = f.Y(drawn.bottom);
+        const double top = f.Y(drawn.top);
+        const double x = (left + right) / 2;
+        if (drawn.wall != contentcheck::DoorWall::Back) {
+            // The near edge faces the picture's side and stands taller and
+            // lower; the far edge, at the floor's end, starts 40 px higher.
+            const double s = drawn.wall == contentcheck::DoorWall::Left ? 1 : -1;
+            const double nearX = s > 0 ? left : right;
+            const double farX = s > 0 ? right : left;
+            const auto opening = [&](double pad) {
+                p.BlobPath({{nearX - s * pad, bottom + pad},
+                            {farX + s * pad, bottom - 40 + pad},
+                            {farX + s * pad, top - pad},
+                            {nearX - s * pad, top + 20 - pad}});
+            };
+            opening(6);
+            p.Shape(DeepWood);
+            opening(-6);
+            if (door.stairs.empty()) {
+                p.Shape(DeepWood.Shade());
+                p.Ellipse(farX - s * 16, (bottom + top) / 2 - 10, 6, 6, Brass);
+            } else {
+                p.Shape(Ink.Mix(DeepWood, 0.5));
+                for (int i = 0; i < 4; ++i) {
+                    const double sy = bottom - 30 - i * (bottom - top - 70) / 3;
+                    p.Line(nearX + s * 10, sy, farX - s * 10, sy - 34, 4, Plank);
+                }
+            }
+        } else if (!door.stairs.empty()) {
+            p.BlobPath({{x - 50, bottom}, {x + 50, bottom}, {x + 40, top}, {x - 40, top}});
             p.Shape(Ink.Mix(DeepWood, 0.5));
+            const double y = wallBottom;
             for (int i = 0; i < 4; ++i) {
                 const double sy = door.stairs == "up" ? y - i * 30 : y + 30 - i * 30;
                 p.Line(x - 40, sy, x + 40, sy, 4, Plank);
             }
         } else {
+            const double y = bottom;
             p.RoundRect(x - 50, y - 180, 100, 180, 46, DeepWood);
             p.RoundRect(x - 40, y - 170, 80, 170, 38, DeepWood.Shade());
             p.Ellipse(x + 24, y - 80, 6, 6, Brass);

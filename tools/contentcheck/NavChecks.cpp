@@ -8,7 +8,8 @@
 // door stands in the wall, off the floor, and an area with no floor in it
 // never shows its icon, so the door could never be used. And no arrival puts
 // the player (its own box) inside a door's area: a player who came through a
-// door would find its icon lit at once, and the door back a tap away.
+// door would find its icon lit at once, and the door back a tap away. A tap
+// on a door where the room's picture draws it leads into that door's area.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -124,6 +125,27 @@ void CheckDoors(const ContentSet& set, const RoomPlan& plan, const engine::Walka
                                             name));
         } else if (area.FindPath(from, *floor).status != engine::NavPathStatus::Complete) {
             faults.Add(file, 0, fmt::format("the trigger area of {} cannot be walked to", name));
+        }
+    }
+    // A tap on a door where the room's picture shows it walks the player to
+    // the floor's point nearest the tap; the player standing there must be in
+    // that door's area, or the door the player sees would never light its icon.
+    for (const auto& door : plan.doors) {
+        const Point middle = DoorInPicture(plan, door).Middle();
+        const engine::Vector2 stop =
+            area.NearestPoint({static_cast<float>(middle.x), static_cast<float>(middle.y)});
+        for (const Box& box : doorAreas) {
+            if (std::abs(box.centre.x - door.at.x) > 1e-3 || std::abs(box.centre.y - door.at.y) > 1e-3) {
+                continue;
+            }
+            const bool inside = std::abs(stop.x - box.centre.x) < (playerSize.x + box.size.x) / 2 &&
+                                std::abs(stop.y - box.centre.y) < (playerSize.y + box.size.y) / 2;
+            if (!inside || area.FindPath(from, stop).status != engine::NavPathStatus::Complete) {
+                faults.Add(file, 0,
+                           fmt::format("a tap on {} as the picture shows it (at {:.2f}, {:.2f}) walks the player to "
+                                       "({:.2f}, {:.2f}), outside its trigger area",
+                                       box.name, middle.x, middle.y, stop.x, stop.y));
+            }
         }
     }
     for (const auto& door : plan.doors) {

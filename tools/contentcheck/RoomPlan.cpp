@@ -173,4 +173,56 @@ RoomPlan RoomPlan::Parse(const nlohmann::ordered_json& json) {
     return plan;
 }
 
+FloorBox FloorBounds(const RoomPlan& plan) {
+    FloorBox box{1e9, -1e9, 1e9, -1e9};
+    for (const auto& polygon : plan.walkable) {
+        for (const auto& point : polygon) {
+            box.left = std::min(box.left, point.x);
+            box.right = std::max(box.right, point.x);
+            box.bottom = std::min(box.bottom, point.y);
+            box.top = std::max(box.top, point.y);
+        }
+    }
+    return box;
+}
+
+double WallBottom(const RoomPlan& plan) {
+    return FloorBounds(plan).top + 0.6;
+}
+
+DrawnDoor DoorInPicture(const RoomPlan& plan, const Door& door) {
+    const FloorBox floor = FloorBounds(plan);
+    const double floorLeft = floor.left;
+    const double floorRight = floor.right;
+    const double halfWidth = plan.size.x / 2;
+    DrawnDoor drawn;
+    if (door.at.x < floorLeft || door.at.x > floorRight) {
+        // In the side wall: 0.9 wide, reaching 0.1 over the floor's end and
+        // kept inside the picture; 2 high, its middle at the door's depth.
+        constexpr double Width = 0.9;
+        constexpr double Overlap = 0.1;
+        drawn.bottom = door.at.y - 1.0;
+        drawn.top = door.at.y + 1.0;
+        if (door.at.x < floorLeft) {
+            drawn.wall = DoorWall::Left;
+            drawn.left = std::max(floorLeft + Overlap - Width, -halfWidth + 0.05);
+            drawn.right = drawn.left + Width;
+        } else {
+            drawn.wall = DoorWall::Right;
+            drawn.right = std::min(floorRight - Overlap + Width, halfWidth - 0.05);
+            drawn.left = drawn.right - Width;
+        }
+        return drawn;
+    }
+    // In the back wall, 1 wide, kept 0.1 inside the picture; a stairway reaches
+    // 0.4 below the wall's foot, onto the floor.
+    const double x = std::clamp(door.at.x, -halfWidth + 0.6, halfWidth - 0.6);
+    const double wallBottom = WallBottom(plan);
+    drawn.left = x - 0.5;
+    drawn.right = x + 0.5;
+    drawn.bottom = door.stairs.empty() ? wallBottom : wallBottom - 0.4;
+    drawn.top = door.stairs.empty() ? wallBottom + 1.8 : wallBottom + 1.4;
+    return drawn;
+}
+
 }  // namespace vt::contentcheck

@@ -65,6 +65,34 @@ struct RoomPlan {
     std::optional<std::string> TriggerAt(Point p) const;
 };
 
+// Where the room's picture shows a door, in world units, so the art and the
+// checks of what a tap on it does agree. A door beside the floor's left or
+// right end stands in that side wall, at the depth of the floor where its
+// trigger area is, so a tap on it leads to the floor's end inside the area;
+// any other door stands in the back wall, its foot on the wall's bottom edge.
+enum class DoorWall { Back, Left, Right };
+
+struct DrawnDoor {
+    DoorWall wall = DoorWall::Back;
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+    Point Middle() const { return {(left + right) / 2, (bottom + top) / 2}; }
+};
+
+// The box around every walkable polygon.
+struct FloorBox {
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+};
+FloorBox FloorBounds(const RoomPlan& plan);
+// The back wall's bottom edge: a little behind the floor's back edge.
+double WallBottom(const RoomPlan& plan);
+DrawnDoor DoorInPicture(const RoomPlan& plan, const Door& door);
+
 // Convex with its corners counter-clockwise (collinear corners allowed).
 bool IsConvexCounterClockwise(const Polygon& polygon);
 // Inside or on the edge of a convex counter-clockwise polygon.

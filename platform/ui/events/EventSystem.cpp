@@ -127,10 +127,18 @@ void EventSystem::PointerDown(int pointerId, engine::Vector2 position) {
     if (_pointers.contains(pointerId)) {
         PointerUp(pointerId, position);  // a lost release: end the old press first
     }
-    if (!_multiTouch && !_pointers.empty()) {
+    // With multi-touch off only the first finger on the glass counts until it
+    // lifts. The tap tester's fingers are not on the glass: each is a pointer
+    // of its own, which neither keeps a real finger out nor is kept out by one
+    // (nor by another of them), so a finger of the tester left pressed never
+    // makes the screen deaf to the player.
+    const bool synthetic = pointerId >= FirstSyntheticPointerId;
+    const bool realHeld = std::any_of(_pointers.begin(), _pointers.end(),
+                                      [](const auto& held) { return held.first < FirstSyntheticPointerId; });
+    if (!_multiTouch && !synthetic && realHeld) {
         return;  // only the first finger counts
     }
-    _pressed.OnNext(PointerPress{pointerId, position, _pointers.empty()});
+    _pressed.OnNext(PointerPress{pointerId, position, synthetic ? _pointers.empty() : !realHeld});
     engine::GameObject* hit = FrontHit(position);
     PointerState& state = _pointers[pointerId];
     state.data.pointerId = pointerId;

@@ -6,7 +6,9 @@
 // from the front hit upwards; a click fires only when the release lands on the
 // same click handler and no drag began; a drag begins once the pointer has
 // moved 10 pixels from the press. With multi-touch off only the first finger
-// down counts until it lifts.
+// down counts until it lifts; the tap tester's synthetic pointers (ids from
+// FirstSyntheticPointerId) are each a pointer of their own whatever the
+// setting, and neither hold real fingers out nor are held out by them.
 //
 // Back ends post input (PostPointer...) and it is handled in the frame's input
 // slot; tests and the tap tester call PointerDown/Move/Up directly. Every
@@ -54,7 +56,8 @@ enum class PointerPhase { Down, Move, Up };
 struct PointerPress {
     int pointerId = 0;
     engine::Vector2 position;
-    // No other pointer was held: the first finger down, or the mouse.
+    // No other pointer was held (for a real one: no other real one): the
+    // first finger down, or the mouse.
     bool primary = false;
 };
 

@@ -140,6 +140,31 @@ TEST(EventSystem, ADragBeginsAfterTenPixelsAndAnotherFingerCountsOnlyWithMultiTo
     EXPECT_EQ(world.clicks, (std::vector<std::string>{"Load"}));
 }
 
+TEST(EventSystem, WithMultiTouchOffTheTapTestersFingersAndARealFingerDoNotHoldEachOtherOut) {
+    ScreenWorld world;
+    world.Events().SetMultiTouchEnabled(false);
+    std::vector<std::pair<int, bool>> presses;
+    auto told = world.Events().PressObservable().Subscribe(
+        [&](const vt::ui::PointerPress& press) { presses.emplace_back(press.pointerId, press.primary); });
+    const int finger = vt::ui::FirstSyntheticPointerId;
+    // A tester's finger held on the empty screen: the player's tap still counts.
+    world.Events().PointerDown(finger, {1300, 700});
+    world.Events().PointerDown(0, {450, 150});
+    world.Events().PointerUp(0, {450, 150});
+    // The player's finger held: the tester's fingers still tap, each its own.
+    world.Events().PointerDown(0, {1300, 700});
+    world.Events().PointerDown(finger + 1, {450, 150});
+    world.Events().PointerUp(finger + 1, {450, 150});
+    // A second real finger is still nothing.
+    world.Events().PointerDown(1, {450, 150});
+    world.Events().PointerUp(1, {450, 150});
+    world.Events().PointerUp(0, {1300, 700});
+    world.Events().PointerUp(finger, {1300, 700});
+    EXPECT_EQ(world.clicks, (std::vector<std::string>{"Load", "Load"}));
+    // The player's first finger is the primary one although a tester's finger is down.
+    EXPECT_EQ(presses, (std::vector<std::pair<int, bool>>{{finger, true}, {0, true}, {0, true}, {finger + 1, false}}));
+}
+
 TEST(EventSystem, PostedInputIsHandledInTheNextFrame) {
     ScreenWorld world;
     world.Events().PostPointer(vt::ui::PointerPhase::Down, 0, {450, 150});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RoomFieldWorld.hpp"
+#include "contentcheck/RoomPlan.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/nav/NavAgent2D.hpp"
 #include "engine/render/DrawList.hpp"
@@ -91,6 +92,32 @@ TEST(RoomField, ATapOnTheWallBehindTheDoorWalksIntoTheDoorsAreaAndLightsItsIcon)
     EXPECT_TRUE(icon.ActiveSelf());
 }
 
+TEST(RoomField, ATapOnTheSideDoorWhereTheRoomsPictureDrawsItWalksIntoItsAreaAndLightsItsIcon) {
+    RoomFieldWorld world;
+    // The fixture room's plan as the room art reads it: the door beyond the
+    // floor's right end stands in the right-hand wall.
+    contentcheck::RoomPlan plan;
+    plan.size = {14, 8};
+    plan.walkable = {{{-6, -3}, {0, -3}, {0, 1}, {-6, 1}}, {{0, -3}, {6, -3}, {6, -1}, {0, -1}}, {{2, 0}, {4, 0}, {4, 1}, {2, 1}}};
+    contentcheck::Door door;
+    door.to = "Corridor";
+    door.at = {6.4, -2};
+    plan.doors = {door};
+    const contentcheck::DrawnDoor drawn = contentcheck::DoorInPicture(plan, door);
+    ASSERT_EQ(drawn.wall, contentcheck::DoorWall::Right);
+    const Coordinate middle(static_cast<float>(drawn.Middle().x), static_cast<float>(drawn.Middle().y));
+    EXPECT_EQ(world.Where("DoorToCorridor"), Coordinate(6.4F, -2)) << "the plan above is the fixture's";
+
+    engine::GameObject& icon = world.Object("DoorToCorridor/IconCanvas/Icon");
+    world.TapFloor(Coordinate(2, -2));  // the door is off the screen from the start
+    world.WalkOn();
+    ASSERT_FALSE(icon.ActiveSelf());
+    world.TapFloor(middle);  // the pixel that shows the drawn door's middle now
+    world.WalkOn();
+    EXPECT_EQ(world.Where("Player"), Coordinate(6, middle.Y())) << "the floor's end in front of the door";
+    EXPECT_TRUE(icon.ActiveSelf());
+}
+
 TEST(RoomField, TheCharactersStandInTheirRoomsAndHoldStillWhileThePlayerIsBesideThem) {
     RoomFieldWorld world;
     struct Case {
@@ -154,7 +181,7 @@ TEST(RoomField, WalkingIntoTheDoorLightsItsIconAndATapOnItLeavesForTheCorridorBe
     world.TapFloor(Coordinate(2, -2));  // the door is off the screen from the start
     world.WalkOn();
     EXPECT_FALSE(icon.ActiveSelf());
-    world.TapFloor(Coordinate(5, -2));
+    world.TapFloor(Coordinate(5.5F, -2));
     world.WalkOn();
     ASSERT_TRUE(icon.ActiveSelf());
     world.harness.Step();

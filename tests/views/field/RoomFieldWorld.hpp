@@ -14,7 +14,8 @@
 // x -6 to 0 for y -3 to 1, and x 0 to 6 for y -3 to -1, so a walk from the
 // upper left to the lower right bends at (0, -1); and a floor apart, joined
 // to nothing (a raised platform no route reaches), x 2 to 4 for y 0 to 1.
-// The player starts at (-3, 0); the door to the corridor stands at (5.5, -2),
+// The player starts at (-3, 0); the door to the corridor stands beyond the
+// floor's right end at (6.4, -2), its area 1.8 x 1.6 as in the game's rooms,
 // Ebisu's talk area at (-1.5, -2.5), the mirror's area at (-4.5, -0.8).
 
 #include <memory>
