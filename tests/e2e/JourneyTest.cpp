@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "DeviceRecords.hpp"
@@ -21,6 +24,7 @@
 #include "ads/LocalAdsSdk.hpp"
 #include "app/Game.hpp"
 #include "backend/LocalBackend.hpp"
+#include "contentcheck/RoomPlan.hpp"
 #include "data/datastores/CloudUserRecords.hpp"
 #include "data/datastores/LocalUserDataStore.hpp"
 #include "data/io/DataFileLayout.hpp"
@@ -35,6 +39,7 @@
 #include "tasks/FrameScheduler.hpp"
 #include "support/engine/SceneTaps.hpp"
 #include "ui/views/UiView.hpp"
+#include "views/field/PlayerFigureView.hpp"
 #include "engine/core/GameObject.hpp"
 
 namespace vt::e2e {
@@ -191,11 +196,45 @@ protected:
         return std::find(list.begin(), list.end(), item) != list.end();
     }
 
-    // Taps the floor in front of a door, then the door's icon once it shows;
-    // free play goes on in the room behind it.
-    void WalkThroughDoor(const std::string& door, engine::Vector2 inFront, const std::string& room) {
-        ASSERT_TRUE(world.TapInRoom(door, inFront));
-        ASSERT_TRUE(world.TapWhenReady(door + "/IconCanvas/Icon"));
+    // Taps a door where the room's picture draws it (the plan's door to
+    // `room`), then the door's icon once the walk there lights it; free play
+    // goes on in the room behind it.
+    void WalkThroughDoor(const std::string& door, const std::string& room) {
+        const std::string here = door.substr(0, door.find('/'));
+        std::ifstream planFile(std::filesystem::path(VT_CONTENT_DIR) / "rooms" / (here + ".plan.json"));
+        const contentcheck::RoomPlan plan =
+            contentcheck::RoomPlan::Parse(nlohmann::ordered_json::parse(planFile, nullptr, false));
+        const auto planned = std::find_if(plan.doors.begin(), plan.doors.end(),
+                                          [&](const contentcheck::Door& d) { return d.to == room; });
+        ASSERT_NE(planned, plan.doors.end()) << here << " has no door to " << room;
+        const contentcheck::Point drawn = contentcheck::DoorInPicture(plan, *planned).Middle();
+        const engine::Vector2 onTheDrawnDoor{static_cast<float>(drawn.x - planned->at.x),
+                                             static_cast<float>(drawn.y - planned->at.y)};
+        // First to where one arrives through it, as a player walks up to a door
+        // that is off the screen, then on the door itself; the icon must be
+        // lit where that walk ends, not only on the way.
+        // Where the player stands, once no walk is under way, from the arrival.
+        const auto standingAway = [&]() -> std::optional<float> {
+            const engine::GameObject* figure = test::FindObject(world.Game().Engine(), here + "/Player");
+            if (figure == nullptr || figure->Get<PlayerFigureView>()->IsWalking()) {
+                return std::nullopt;
+            }
+            const engine::Vector3 at = figure->GetTransform().Position();
+            return std::hypot(at.x - static_cast<float>(planned->arrive.x), at.y - static_cast<float>(planned->arrive.y));
+        };
+        const engine::Vector2 arrival{static_cast<float>(planned->arrive.x - planned->at.x),
+                                      static_cast<float>(planned->arrive.y - planned->at.y)};
+        ASSERT_TRUE(world.TapInRoom(door, arrival));
+        ASSERT_TRUE(world.StepUntil([&] {
+            const auto away = standingAway();
+            return away && *away < 0.05F;
+        })) << "never walked up to the door in " << here;
+        ASSERT_TRUE(world.TapInRoom(door, onTheDrawnDoor));
+        ASSERT_TRUE(world.StepUntil([&] {
+            const auto away = standingAway();
+            return away && *away > 0.1F;
+        })) << "the tap on the drawn door in " << here << " never walked";
+        ASSERT_TRUE(world.TapWhenReady(door + "/IconCanvas/Icon", std::chrono::seconds(5)));
         ASSERT_TRUE(world.StepUntil([&] {
             return world.Game().Engine().Scenes().Find(room) != nullptr && InDailyPlay();
         })) << "never in " << room << "\n" << world.Describe(room);
@@ -352,11 +391,12 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     EXPECT_LT(world.TextAt("Daily/Hud/Panel/ClockPlate/Clock"), "12:00");
 
     // Out through the cabin's door to the corridor and back (the story keeps
-    // it shut in the first month). A door stands in the wall, off the floor,
-    // where a tap leaves the player standing; the tap goes to the floor in
-    // front of it, halfway to where one arrives from it.
-    WalkThroughDoor("PlayersRoom/Doors/DoorCorridor", {0.7F, 0}, "Corridor");
-    WalkThroughDoor("Corridor/Doors/DoorCafeteria", {0, -0.6F}, "Cafeteria");
+    // it shut in the first month), each tap on the door as the player sees
+    // it: the cabin's and the galley's in their side walls, the corridor's in
+    // its back wall, all off the floor; the walk ends at the floor's edge in
+    // front of the door.
+    WalkThroughDoor("PlayersRoom/Doors/DoorCorridor", "Corridor");
+    WalkThroughDoor("Corridor/Doors/DoorCafeteria", "Cafeteria");
 
     // In the galley, a word with the cook: in the morning he only chats.
     const std::string daikoku = "Cafeteria/Crew/Daikoku/Talk";
@@ -399,8 +439,8 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     }
 
     // Back to the cabin for the rest of the year.
-    WalkThroughDoor("Cafeteria/Doors/DoorCorridor", {0.7F, 0}, "Corridor");
-    WalkThroughDoor("Corridor/Doors/DoorPlayersRoom", {0, -0.6F}, "PlayersRoom");
+    WalkThroughDoor("Cafeteria/Doors/DoorCorridor", "Corridor");
+    WalkThroughDoor("Corridor/Doors/DoorPlayersRoom", "PlayersRoom");
 
     // The days pass by the debug console's "next day" until the last month,
     // whose night in the bed ends the year.
