@@ -591,8 +591,15 @@ private:
 };
 
 TEST(Soak, OneInGameDay) {
-    SoakRun run(
-        FromEnvironment({.days = 1, .timeScale = 240, .seed = 40, .realLimit = 200s, .requireDays = false}));
+    // CI's short run helps sooner: a menu the fingers keep to would otherwise
+    // take most of its 200 s before the first night is reached.
+    SoakRun run(FromEnvironment({.days = 1,
+                                 .timeScale = 240,
+                                 .seed = 40,
+                                 .realLimit = 200s,
+                                 .requireDays = false,
+                                 .stallReport = 30s,
+                                 .nudgeAfter = 40s}));
     run.Run();
 }
 
