@@ -16,7 +16,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -314,18 +313,8 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
         EXPECT_TRUE(records.first.IsEmpty()) << "slot " << slot;
     }
 
-    // A new game: the prologue plays in the player's cabin. On a loaded
-    // machine the first tap on the title has once gone unanswered (the title
-    // stayed up); a player taps again, and so does the journey.
-    const std::string start = "Common/Screens/Title/Start";
-    ASSERT_TRUE(world.TapWhenReady(start));
-    for (int again = 0; again < 2 && !world.StepUntil([&] { return world.Shown(Window); }, std::chrono::seconds(8));
-         ++again) {
-        if (world.Tappable(start)) {
-            std::cout << "the title's start is tapped again\n";
-            EXPECT_TRUE(world.Tap(start));
-        }
-    }
+    // A new game: the prologue plays in the player's cabin.
+    ASSERT_TRUE(world.TapWhenReady("Common/Screens/Title/Start"));
     ASSERT_TRUE(WaitShown(Window));
     ASSERT_TRUE(ReadUntil([&] { return Transcribed("A long table fills the galley"); }, "Show me around", "Mio"));
     // The question and the answer after the name prompt are pages of their own.

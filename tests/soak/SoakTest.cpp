@@ -84,6 +84,10 @@ struct SoakSettings {
     std::chrono::seconds nudgeAfter{120};
     // Play after the fingers stop, before the game ends.
     std::chrono::seconds rest{5};
+    // Ends the game at once, without the rest, the first time the advert
+    // after sleeping (the game's only full-screen advert between scenes) is
+    // up: a flow left waiting there must not keep the game's objects alive.
+    bool endAtSleepAdvert = false;
 };
 
 SoakSettings FromEnvironment(SoakSettings settings) {
@@ -176,9 +180,14 @@ public:
         });
         const auto limit = _settings.realLimit - std::chrono::duration_cast<std::chrono::seconds>(
                                                      std::chrono::steady_clock::now() - start);
+        const auto sleepAdvertUp = [&] {
+            const std::optional<ads::TestAdvert> advert = game.Ads().ShownAdvert();
+            return advert && advert->Format == ads::AdFormat::Interstitial;
+        };
         const bool stepped = _world.Step(std::chrono::duration_cast<std::chrono::milliseconds>(limit), [&] {
             WatchClock(*time, *tapper);
-            return days >= _settings.days || StuckTooLong();
+            _endedAtSleepAdvert = _settings.endAtSleepAdvert && sleepAdvertUp();
+            return days >= _settings.days || StuckTooLong() || _endedAtSleepAdvert;
         });
         _capture.reset();
         const bool reached = stepped && days >= _settings.days;
@@ -192,7 +201,7 @@ public:
         // advert left on the screen is closed and a few seconds of play let the
         // flows it held finish. A game torn down inside such a wait leaks its
         // object graph, a teardown fault followed apart from the soak.
-        _world.Step(_settings.rest, [&] {
+        _world.Step(_endedAtSleepAdvert ? 0s : _settings.rest, [&] {
             if (game.Ads().ShownAdvert()) {
                 game.Ads().TapClose();
             }
@@ -230,6 +239,8 @@ public:
     }
 
     const std::vector<DaySample>& Samples() const { return _samples; }
+    // Whether the run ended with the advert after sleeping up.
+    bool EndedAtSleepAdvert() const { return _endedAtSleepAdvert; }
     // How many times the game's clock stood still longer than VT_SOAK_STALL.
     int Stalls() const { return _stalls; }
 
@@ -263,6 +274,9 @@ private:
             }
             return;
         }
+        if (_helpGivenUp && now - _gaveUpAt >= _settings.nudgeAfter) {
+            _helpGivenUp = false;  // the fingers may have opened something again
+        }
         if (_stallReported && _settings.nudgeAfter.count() > 0 && now - _clockMoved >= _settings.nudgeAfter &&
             !_helpGivenUp) {
             Help(date, clock, tapper, now);
@@ -294,8 +308,9 @@ private:
     // A player's help for a clock that will not move: the fingers rest
     // (stopped where they stand) while what is open is closed, one press
     // every half second, and play on once the clock runs again. When there is
-    // nothing left to press for ten seconds and the clock still stands, the
-    // fingers go on and the stall limit decides.
+    // nothing left to press for ten seconds and the clock still stands (the
+    // title, a page of the story), the fingers go on, and are helped again
+    // after as long once more; the stall limit decides.
     void Help(const GameDate& date, const GameTime& clock, debug::DefaultDebugTapper& tapper,
               std::chrono::steady_clock::time_point now) {
         if (!_helping) {
@@ -318,6 +333,7 @@ private:
         } else if (now - _lastPressed >= std::chrono::seconds(10)) {
             _helping = false;
             _helpGivenUp = true;
+            _gaveUpAt = now;
             tapper.SetEnabled(true);
             std::cout << "soak: nothing more to close and the clock still stands; the fingers go on\n" << std::flush;
         }
@@ -569,18 +585,27 @@ private:
     static constexpr std::chrono::milliseconds NudgeEvery{500};
     bool _helping = false;
     bool _helpGivenUp = false;
+    std::chrono::steady_clock::time_point _gaveUpAt;
     int _helps = 0;
     int _nudges = 0;
     std::chrono::steady_clock::time_point _lastNudge;
     std::chrono::steady_clock::time_point _lastPressed;
     int _stillPresses = 0;
+    bool _endedAtSleepAdvert = false;
     int _stillDispatches = 0;
     std::optional<tasks::Task<engine::Image>> _capture;
 };
 
 TEST(Soak, OneInGameDay) {
-    SoakRun run(
-        FromEnvironment({.days = 1, .timeScale = 240, .seed = 40, .realLimit = 200s, .requireDays = false}));
+    // CI's short run helps sooner: a menu the fingers keep to would otherwise
+    // take most of its 200 s before the first night is reached.
+    SoakRun run(FromEnvironment({.days = 1,
+                                 .timeScale = 240,
+                                 .seed = 40,
+                                 .realLimit = 200s,
+                                 .requireDays = false,
+                                 .stallReport = 30s,
+                                 .nudgeAfter = 40s}));
     run.Run();
 }
 
@@ -595,6 +620,17 @@ TEST(SoakLong, AcceleratedYear) {
         const double settled = samples[2].residentMb;
         EXPECT_LT(samples.back().residentMb, settled * 1.1 + 64) << "resident memory grew over the year";
     }
+}
+
+// The fingers play until the advert after sleeping is up (three nights in
+// ten draw it), and the game ends right there: whatever waited on it must
+// unwind and free the game's objects (the run checks that nothing of the game
+// outlives it; the sanitizer build's leak check sees the rest).
+TEST(SoakLong, AGameEndedUnderTheAdvertAfterSleepingLeavesNothingBehind) {
+    SoakRun run(FromEnvironment(
+        {.days = 10000, .timeScale = 240, .seed = 40, .realLimit = 1200s, .requireDays = false, .endAtSleepAdvert = true}));
+    run.Run();
+    EXPECT_TRUE(run.EndedAtSleepAdvert()) << "no advert after sleeping came in the time allowed";
 }
 
 }  // namespace
