@@ -84,6 +84,10 @@ struct SoakSettings {
     std::chrono::seconds nudgeAfter{120};
     // Play after the fingers stop, before the game ends.
     std::chrono::seconds rest{5};
+    // Ends the game at once, without the rest, the first time the advert
+    // after sleeping (the game's only full-screen advert between scenes) is
+    // up: a flow left waiting there must not keep the game's objects alive.
+    bool endAtSleepAdvert = false;
 };
 
 SoakSettings FromEnvironment(SoakSettings settings) {
@@ -176,9 +180,14 @@ public:
         });
         const auto limit = _settings.realLimit - std::chrono::duration_cast<std::chrono::seconds>(
                                                      std::chrono::steady_clock::now() - start);
+        const auto sleepAdvertUp = [&] {
+            const std::optional<ads::TestAdvert> advert = game.Ads().ShownAdvert();
+            return advert && advert->Format == ads::AdFormat::Interstitial;
+        };
         const bool stepped = _world.Step(std::chrono::duration_cast<std::chrono::milliseconds>(limit), [&] {
             WatchClock(*time, *tapper);
-            return days >= _settings.days || StuckTooLong();
+            _endedAtSleepAdvert = _settings.endAtSleepAdvert && sleepAdvertUp();
+            return days >= _settings.days || StuckTooLong() || _endedAtSleepAdvert;
         });
         _capture.reset();
         const bool reached = stepped && days >= _settings.days;
@@ -192,7 +201,7 @@ public:
         // advert left on the screen is closed and a few seconds of play let the
         // flows it held finish. A game torn down inside such a wait leaks its
         // object graph, a teardown fault followed apart from the soak.
-        _world.Step(_settings.rest, [&] {
+        _world.Step(_endedAtSleepAdvert ? 0s : _settings.rest, [&] {
             if (game.Ads().ShownAdvert()) {
                 game.Ads().TapClose();
             }
@@ -230,6 +239,8 @@ public:
     }
 
     const std::vector<DaySample>& Samples() const { return _samples; }
+    // Whether the run ended with the advert after sleeping up.
+    bool EndedAtSleepAdvert() const { return _endedAtSleepAdvert; }
     // How many times the game's clock stood still longer than VT_SOAK_STALL.
     int Stalls() const { return _stalls; }
 
@@ -574,6 +585,7 @@ private:
     std::chrono::steady_clock::time_point _lastNudge;
     std::chrono::steady_clock::time_point _lastPressed;
     int _stillPresses = 0;
+    bool _endedAtSleepAdvert = false;
     int _stillDispatches = 0;
     std::optional<tasks::Task<engine::Image>> _capture;
 };
@@ -595,6 +607,17 @@ TEST(SoakLong, AcceleratedYear) {
         const double settled = samples[2].residentMb;
         EXPECT_LT(samples.back().residentMb, settled * 1.1 + 64) << "resident memory grew over the year";
     }
+}
+
+// The fingers play until the advert after sleeping is up (three nights in
+// ten draw it), and the game ends right there: whatever waited on it must
+// unwind and free the game's objects (the run checks that nothing of the game
+// outlives it; the sanitizer build's leak check sees the rest).
+TEST(SoakLong, AGameEndedUnderTheAdvertAfterSleepingLeavesNothingBehind) {
+    SoakRun run(FromEnvironment(
+        {.days = 10000, .timeScale = 240, .seed = 40, .realLimit = 1200s, .requireDays = false, .endAtSleepAdvert = true}));
+    run.Run();
+    EXPECT_TRUE(run.EndedAtSleepAdvert()) << "no advert after sleeping came in the time allowed";
 }
 
 }  // namespace
