@@ -14,7 +14,7 @@ namespace vt::art {
 
 // The version of the drawings: raise it whenever a drawing changes, so cached
 // builds draw again.
-inline constexpr const char* ArtVersion = "art-7";
+inline constexpr const char* ArtVersion = "art-8";
 
 void DrawAll(const std::filesystem::path& out, const std::filesystem::path& source);
 // Releases what cairo and fontconfig keep for the whole process (font caches);
