@@ -274,6 +274,9 @@ private:
             }
             return;
         }
+        if (_helpGivenUp && now - _gaveUpAt >= _settings.nudgeAfter) {
+            _helpGivenUp = false;  // the fingers may have opened something again
+        }
         if (_stallReported && _settings.nudgeAfter.count() > 0 && now - _clockMoved >= _settings.nudgeAfter &&
             !_helpGivenUp) {
             Help(date, clock, tapper, now);
@@ -305,8 +308,9 @@ private:
     // A player's help for a clock that will not move: the fingers rest
     // (stopped where they stand) while what is open is closed, one press
     // every half second, and play on once the clock runs again. When there is
-    // nothing left to press for ten seconds and the clock still stands, the
-    // fingers go on and the stall limit decides.
+    // nothing left to press for ten seconds and the clock still stands (the
+    // title, a page of the story), the fingers go on, and are helped again
+    // after as long once more; the stall limit decides.
     void Help(const GameDate& date, const GameTime& clock, debug::DefaultDebugTapper& tapper,
               std::chrono::steady_clock::time_point now) {
         if (!_helping) {
@@ -329,6 +333,7 @@ private:
         } else if (now - _lastPressed >= std::chrono::seconds(10)) {
             _helping = false;
             _helpGivenUp = true;
+            _gaveUpAt = now;
             tapper.SetEnabled(true);
             std::cout << "soak: nothing more to close and the clock still stands; the fingers go on\n" << std::flush;
         }
@@ -580,6 +585,7 @@ private:
     static constexpr std::chrono::milliseconds NudgeEvery{500};
     bool _helping = false;
     bool _helpGivenUp = false;
+    std::chrono::steady_clock::time_point _gaveUpAt;
     int _helps = 0;
     int _nudges = 0;
     std::chrono::steady_clock::time_point _lastNudge;
@@ -591,8 +597,15 @@ private:
 };
 
 TEST(Soak, OneInGameDay) {
-    SoakRun run(
-        FromEnvironment({.days = 1, .timeScale = 240, .seed = 40, .realLimit = 200s, .requireDays = false}));
+    // CI's short run helps sooner: a menu the fingers keep to would otherwise
+    // take most of its 200 s before the first night is reached.
+    SoakRun run(FromEnvironment({.days = 1,
+                                 .timeScale = 240,
+                                 .seed = 40,
+                                 .realLimit = 200s,
+                                 .requireDays = false,
+                                 .stallReport = 30s,
+                                 .nudgeAfter = 40s}));
     run.Run();
 }
 
