@@ -118,7 +118,12 @@ void ExecuteEventUseCase::Initialize() {
 
 void ExecuteEventUseCase::StartNewGame() {
     if (!_listening) {
-        _startWaiting = true;
+        // The title is gone already: the loading screen tells the player the
+        // tap was taken while the tables are still on their way.
+        if (!_startWaiting) {
+            _startWaiting = true;
+            RunDetached(shared_from_this(), _loadingPresenter->ShowViewAsync(), "The loading view");
+        }
         return;
     }
     if (IsBusy()) {
@@ -147,6 +152,7 @@ tasks::Task<> ExecuteEventUseCase::InitializeAsync() {
     _listening = true;
     if (_startWaiting) {
         _startWaiting = false;
+        RunDetached(self, _loadingPresenter->HideViewAsync(), "The loading view");
         StartNewGame();
     }
 }

@@ -198,7 +198,7 @@ private:
     // Once both event tables are ready and the runner listens.
     bool _listening = false;
     // A start tapped before then: the title has already hidden itself, so the
-    // new game begins as soon as the tables are ready.
+    // loading screen stands until the tables are ready and the new game begins.
     bool _startWaiting = false;
     // Cancelled by Dispose: ends a set-up still waiting for the tables.
     tasks::CancellationTokenSource _lifetime;

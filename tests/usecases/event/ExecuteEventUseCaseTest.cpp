@@ -402,7 +402,8 @@ TEST(ExecuteEventUseCase, AnOpeningNotSkippedEndsInItsLastRoom) {
 }
 
 // The title hides itself on the tap: a start that comes while the event tables
-// still load begins the new game once they are ready (once, however many taps).
+// still load begins the new game once they are ready (once, however many taps),
+// and the loading screen stands meanwhile.
 TEST(ExecuteEventUseCase, AStartTappedBeforeTheEventTablesAreReadyBeginsTheNewGameOnceTheyAre) {
     EventWorld world(EventWorld::AtTitle{});
     world.runner->Dispose();
@@ -415,12 +416,16 @@ TEST(ExecuteEventUseCase, AStartTappedBeforeTheEventTablesAreReadyBeginsTheNewGa
     world.Frames(2);
     world.titleButtons->GameStartSubject.OnNext();
     world.titleButtons->GameStartSubject.OnNext();
+    EXPECT_EQ(world.loading->ShowViewAsyncCalls.Count(), 1u) << "the kept start shows the loading screen";
     world.contents->Ready = true;
     world.Frames(3);
     EXPECT_TRUE(world.scenarioTitle->GameStartCalls.Empty());
+    EXPECT_TRUE(world.loading->HideViewAsyncCalls.Empty());
 
     world.conditions->Ready = true;
     world.Settle();
+    EXPECT_EQ(world.loading->HideViewAsyncCalls.Count(), 1u);
+    EXPECT_EQ(world.loading->ShowViewAsyncCalls.Count(), 1u);
     EXPECT_EQ(world.scenarioTitle->GameStartCalls.Count(), 1u);
     EXPECT_EQ(world.eventPresenter->PlayAsyncCalls.All(), Keys{EventKey::G_OPENING_S01});
     world.titleButtons->GameStartSubject.OnNext();  // a tap while the opening plays
