@@ -251,7 +251,15 @@ protected:
         const std::string bed = "PlayersRoom/Props/PlayersRoomBed";
         ASSERT_TRUE(world.TapInRoom(bed));
         ASSERT_TRUE(world.TapWhenReady(bed + "/IconCanvas/Icon"));
-        ASSERT_TRUE(ReadUntil([&] { return Transcribed("Good night."); }, "Sleep till morning"));
+        // "Good night." is read while the screen darkens. On a loaded machine
+        // the night can pass before the reading sees that page (the sleep then
+        // ends the chat), so the new day ends the reading too; reading on
+        // would keep the clock running at the test's pace until HP ran out.
+        const auto clock = world.Game().Common()->GetContext()->Resolve<TimeEntity>();
+        const GameDate night = clock->DateReactiveProperty().Value();
+        ASSERT_TRUE(ReadUntil(
+            [&] { return Transcribed("Good night.") || clock->DateReactiveProperty().Value() != night; },
+            "Sleep till morning"));
         ASSERT_TRUE(world.StepUntil([&] {
             if (world.Game().Ads().ShownAdvert()) {
                 world.Game().Ads().TapClose();
