@@ -165,30 +165,7 @@ engine::Image GameWorld::Capture() {
 }
 
 std::string GameWorld::Describe(const std::string& scene) {
-    std::string lines;
-    const std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
-        if (!object.ActiveInHierarchy()) {
-            return;
-        }
-        lines += object.Path();
-        if (const ui::Text* text = object.Get<ui::Text>(); text != nullptr && !text->GetText().empty()) {
-            const std::string& shown = text->GetText();
-            lines += " \"" + (shown.size() > 80 ? shown.substr(0, 77) + "..." : shown) + "\"";
-        }
-        lines += "\n";
-        for (const auto& child : object.Children()) {
-            visit(*child);
-        }
-    };
-    for (const auto& loaded : _game->Engine().Scenes().Scenes()) {
-        if (loaded->Name() != scene) {
-            continue;
-        }
-        for (const auto& root : loaded->Roots()) {
-            visit(*root);
-        }
-    }
-    return lines;
+    return test::DescribeActive(_game->Engine(), scene);
 }
 
 GameWorld::Outcome GameWorld::RunProgram(const std::string& arguments) const {

@@ -42,6 +42,7 @@
 #include "ui/UiSystem.hpp"
 #include "ui/events/EventSystem.hpp"
 #include "ui/widgets/Button.hpp"
+#include "support/engine/SceneTaps.hpp"
 #include "ui/widgets/Text.hpp"
 #include "ads/LocalAdsSdk.hpp"
 #include "debug/taptester/DefaultDebugTapper.hpp"
@@ -299,7 +300,7 @@ private:
         text += "the log since the last day:\n" + LastLines(30);
         std::cout << text << std::flush;
         if (const std::filesystem::path file = StallFile(".txt"); !file.empty()) {
-            std::ofstream(file) << text << "\nevery active object:\n" << ActiveObjects();
+            std::ofstream(file) << text << "\nevery active object:\n" << test::DescribeActive(_world.Game().Engine());
             std::cout << "soak: the screen is described in " << file.string() << "\n" << std::flush;
         }
         _capture.emplace(_world.Game().Engine().Capture().CaptureScreenAsync());
@@ -449,30 +450,6 @@ private:
         for (int id = 0; id < debug::DebugTapper::FirstPointerId; ++id) {
             if (events.IsPressed(id)) {
                 lines += fmt::format("  pointer {} (not a finger) is held by the UI\n", id);
-            }
-        }
-        return lines;
-    }
-
-    // Every active object of every scene, one line each with its text.
-    std::string ActiveObjects() {
-        std::string lines;
-        const std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
-            if (!object.ActiveInHierarchy()) {
-                return;
-            }
-            lines += object.Path();
-            if (const ui::Text* shown = object.Get<ui::Text>(); shown != nullptr && !shown->GetText().empty()) {
-                lines += " \"" + shown->GetText().substr(0, 80) + "\"";
-            }
-            lines += "\n";
-            for (const auto& child : object.Children()) {
-                visit(*child);
-            }
-        };
-        for (const auto& scene : _world.Game().Engine().Scenes().Scenes()) {
-            for (const auto& root : scene->Roots()) {
-                visit(*root);
             }
         }
         return lines;

@@ -1,5 +1,6 @@
 #include "support/engine/SceneTaps.hpp"
 
+#include <functional>
 #include <sstream>
 
 #include "engine/core/Engine.hpp"
@@ -8,8 +9,36 @@
 #include "engine/core/SceneManager.hpp"
 #include "ui/UiSystem.hpp"
 #include "ui/events/EventSystem.hpp"
+#include "ui/widgets/Text.hpp"
 
 namespace vt::test {
+
+std::string DescribeActive(engine::Engine& engine, const std::string& scene) {
+    std::string lines;
+    const std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        lines += object.Path();
+        if (const ui::Text* text = object.Get<ui::Text>(); text != nullptr && !text->GetText().empty()) {
+            const std::string& shown = text->GetText();
+            lines += " \"" + (shown.size() > 80 ? shown.substr(0, 77) + "..." : shown) + "\"";
+        }
+        lines += "\n";
+        for (const auto& child : object.Children()) {
+            visit(*child);
+        }
+    };
+    for (const auto& loaded : engine.Scenes().Scenes()) {
+        if (!scene.empty() && loaded->Name() != scene) {
+            continue;
+        }
+        for (const auto& root : loaded->Roots()) {
+            visit(*root);
+        }
+    }
+    return lines;
+}
 
 void TapAt(ui::UiSystem& ui, engine::Vector2 point, int pointerId) {
     ui.Events().PointerDown(pointerId, point);

@@ -20,6 +20,10 @@ namespace vt::test {
 
 // The live object at a path ("Scene/Root/Child"), or null.
 engine::GameObject* FindObject(engine::Engine& engine, const std::string& path);
+// Every active object of the scene named `scene` (empty: of every scene), one
+// line each: its path and, for a text, its first 80 characters. What a failed
+// whole-game step prints to show the screen.
+std::string DescribeActive(engine::Engine& engine, const std::string& scene = {});
 // A press and release at a screen point (origin lower left), dispatched at once.
 void TapAt(ui::UiSystem& ui, engine::Vector2 point, int pointerId = 0);
 // Taps the middle of the object at `path`; fails when the object is missing,
