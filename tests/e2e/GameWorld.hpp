@@ -27,6 +27,18 @@
 
 namespace vt::e2e {
 
+// Where the whole-game tests find the screens they read and tap.
+namespace paths {
+// The scenario's message window, its choice buttons ("…Choice1" to "…Choice3")
+// and the name dialog of the prologue.
+inline const std::string Window = "Scenario/Stage/Window";
+inline const std::string Choice = "Scenario/Stage/Choices/Choice";
+inline const std::string InputDialog = "Event/EventUi/InputDialog";
+// The title's "New Voyage" and the boot's loading screen.
+inline const std::string TitleStart = "Common/Screens/Title/Start";
+inline const std::string Loading = "Common/Boot/BootScreen/Loading";
+}  // namespace paths
+
 // The real-time limits of these tests are for a game that hangs, not for a
 // slow one: a sanitizer build runs the game about three times slower, so
 // every limit stretches by this much there.

@@ -25,9 +25,9 @@
 namespace vt::e2e {
 namespace {
 
-constexpr const char* Window = "Scenario/Stage/Window";
-constexpr const char* Choice = "Scenario/Stage/Choices/Choice1";
-constexpr const char* InputDialog = "Event/EventUi/InputDialog";
+using paths::InputDialog;
+using paths::Window;
+const std::string Choice = paths::Choice + "1";
 constexpr const char* Popup = "Common/Popups/EventConditionAdvert";
 
 class HintAdvert : public ::testing::Test {
@@ -46,16 +46,16 @@ protected:
         world.fastFrames = std::chrono::milliseconds(50);
         ASSERT_TRUE(world.TapWhenReady("Common/Boot/BootScreen/DownloadPrompt/Panel/Ok"));
         ASSERT_TRUE(world.StepUntil([&] { return game.TitleShown(); }));
-        ASSERT_TRUE(world.TapWhenReady("Common/Screens/Title/Start"));
+        ASSERT_TRUE(world.TapWhenReady(paths::TitleStart));
         ASSERT_TRUE(world.StepUntil(
             [&] {
                 if (game.Ads().ShownAdvert()) {
                     game.Ads().TapClose();
-                } else if (world.Shown(InputDialog) && world.Tappable(std::string(InputDialog) + "/Panel/Ok")) {
-                    EXPECT_TRUE(world.Tap(std::string(InputDialog) + "/Panel/Field"));
+                } else if (world.Shown(InputDialog) && world.Tappable(InputDialog + "/Panel/Ok")) {
+                    EXPECT_TRUE(world.Tap(InputDialog + "/Panel/Field"));
                     world.Type("Mio", true);
                     world.StepUntil([] { return false; }, std::chrono::milliseconds(50));
-                    EXPECT_TRUE(world.Tap(std::string(InputDialog) + "/Panel/Ok"));
+                    EXPECT_TRUE(world.Tap(InputDialog + "/Panel/Ok"));
                 } else if (world.Tappable(Choice)) {
                     EXPECT_TRUE(world.Tap(Choice));
                 } else if (world.Tappable(Window)) {

@@ -292,9 +292,9 @@ protected:
         return false;
     }
 
-    static inline const std::string Window = "Scenario/Stage/Window";
-    static inline const std::string Choice = "Scenario/Stage/Choices/Choice";
-    static inline const std::string InputDialog = "Event/EventUi/InputDialog";
+    static inline const std::string& Window = paths::Window;
+    static inline const std::string& Choice = paths::Choice;
+    static inline const std::string& InputDialog = paths::InputDialog;
     std::vector<std::string> transcript;
     GameWorld world;
 };
@@ -322,7 +322,7 @@ TEST_F(Journey, FromTheFirstStartThroughAYearToItsEnding) {
     }
 
     // A new game: the prologue plays in the player's cabin.
-    ASSERT_TRUE(world.TapWhenReady("Common/Screens/Title/Start"));
+    ASSERT_TRUE(world.TapWhenReady(paths::TitleStart));
     ASSERT_TRUE(WaitShown(Window));
     ASSERT_TRUE(ReadUntil([&] { return Transcribed("A long table fills the galley"); }, "Show me around", "Mio"));
     // The question and the answer after the name prompt are pages of their own.

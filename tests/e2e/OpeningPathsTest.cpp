@@ -31,9 +31,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string Window = "Scenario/Stage/Window";
-const std::string Choice = "Scenario/Stage/Choices/Choice";
-const std::string InputDialog = "Event/EventUi/InputDialog";
+using paths::Choice;
+using paths::InputDialog;
+using paths::Window;
 
 struct Path {
     const char* caption;  // the English caption of the choice taken
@@ -103,7 +103,7 @@ TEST_P(OpeningPaths, EndInFreePlayWithTheScreenRevealed) {
     ASSERT_TRUE(world.StepUntil([&] { return game.TitleShown() && world.Shown("Common/Screens/Title"); }))
         << world.Describe("Common");
     world.fastFrames = path.frame;
-    ASSERT_TRUE(world.TapWhenReady("Common/Screens/Title/Start"));
+    ASSERT_TRUE(world.TapWhenReady(paths::TitleStart));
 
     ASSERT_TRUE(ReadUntil([&] { return seen.find(path.lastLine) != std::string::npos && InDailyPlay(); },
                           path.caption));

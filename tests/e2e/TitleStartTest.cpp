@@ -22,9 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string Start = "Common/Screens/Title/Start";
-const std::string Window = "Scenario/Stage/Window";
-const std::string Loading = "Common/Boot/BootScreen/Loading";
+const std::string& Start = paths::TitleStart;
+using paths::Loading;
+using paths::Window;
 
 TEST(TitleStart, AStartTappedBeforeTheCatalogHasAnsweredBeginsTheNewGameWhenTheTablesCome) {
     GameWorld world;
